@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers to and from text, the same under every locale, and sums that cannot wrap.
+namespace vorne {
+
+/// The nearest int.
+constexpr int Saturate(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+/// For currencies and counters: `data._coin(SaturatingAdd(data._coin(), reward))`.
+constexpr int SaturatingAdd(int a, int b) { return Saturate(std::int64_t{a} + b); }
+constexpr int SaturatingMultiply(int a, int b) { return Saturate(std::int64_t{a} * b); }
+
+/// The general number format: up to seven significant digits and no trailing zeros.
+std::string GeneralNumber(double value);
+
+/// A whole number, perhaps signed and between blanks. One too large for an int saturates.
+std::optional<int> ParseWhole(std::string_view text);
+
+/// A finite number whose decimal mark is a point or a comma.
+std::optional<double> ParseNumber(std::string_view text);
+
+}  // namespace vorne
