@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Cipher.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+
+namespace vorne {
+namespace {
+
+using namespace std::string_literals;
+
+class StorageTest : public testing::Test {
+ protected:
+  Files::TemporaryFolder _folder;
+  const std::filesystem::path _file = _folder.Path() / "file";
+};
+
+TEST_F(StorageTest, ReadTellsMissingFromUnreadable) {
+  EXPECT_EQ(Files::Read(_file).status, Files::Status::Missing);
+  EXPECT_EQ(Files::Read(_folder.Path()).status, Files::Status::Unreadable);
+
+  const std::string bytes = "a\0b"s + std::string(200'000, 'x');
+  ASSERT_TRUE(Files::Write(_file, bytes));
+  EXPECT_EQ(Files::Read(_file).bytes, bytes);
+}
+
+TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
+  Files::Write(_file, "old");
+  std::filesystem::create_directory(_folder.Path() / "file.tmp");
+  EXPECT_FALSE(Files::Write(_file, "new"));
+  EXPECT_EQ(Files::Read(_file).bytes, "old");
+}
+
+TEST_F(StorageTest, SettingAsideNeverReplacesAnEarlierCopy) {
+  for (const char* bytes : {"first", "second"}) {
+    Files::Write(_file, bytes);
+    ASSERT_TRUE(Files::SetAside(_file));
+  }
+  EXPECT_FALSE(Files::Exists(_file));
+  EXPECT_EQ(Files::Read(_folder.Path() / "file.damaged").bytes, "first");
+  EXPECT_EQ(Files::Read(_folder.Path() / "file.damaged.2").bytes, "second");
+}
+
+TEST_F(StorageTest, AFolderHasOneLockAtATime) {
+  {
+    const Files::FolderLock first(_folder.Path());
+    EXPECT_THROW(Files::FolderLock{_folder.Path()}, std::runtime_error);
+  }
+  EXPECT_NO_THROW(Files::FolderLock{_folder.Path()});
+}
+
+TEST_F(StorageTest, PreferencesAreWrittenThrough) {
+  Preferences preferences(_file);
+  preferences.SetInt("count", -3);
+  preferences.SetString("date", "한 \"x\"\n");
+
+  const Preferences reread(_file);
+  EXPECT_EQ(reread.GetInt("count"), -3);
+  EXPECT_EQ(reread.GetString("date"), "한 \"x\"\n");
+  EXPECT_EQ(reread.GetInt("date", 7), 7);
+
+  preferences.DeleteAll();
+  EXPECT_FALSE(Preferences(_file).HasKey("count"));
+}
+
+TEST_F(StorageTest, DamagedPreferencesAreKeptAndNoneAreRead) {
+  for (const char* damaged : {"", "{\"a\": 1", "[1]", "{\"a\": 1, \"b\": 0.5}", "{\"a\": 99999999999}"}) {
+    Files::Write(_file, damaged);
+    EXPECT_FALSE(Preferences(_file).HasKey("a")) << damaged;
+    const auto kept = _folder.Path() / "file.damaged";
+    EXPECT_EQ(Files::ReadOrThrow(kept), damaged);
+    Files::Remove(kept);
+  }
+}
+
+TEST(CipherTest, MatchesTheStandardAndRejectsWhatItDidNotSeal) {
+  // The AES-256 example of FIPS 197: key 00 01 .. 1f, block 00 11 .. ff.
+  std::string key;
+  std::string block;
+  for (int i = 0; i < 32; ++i) key += static_cast<char>(i);
+  for (int i = 0; i < 16; ++i) block += static_cast<char>(i * 0x11);
+
+  const std::string sealed = Cipher::Encrypt(key, block);
+  EXPECT_EQ(sealed.substr(0, 16), "\x8e\xa2\xb7\xca\x51\x67\x45\xbf\xea\xfc\x49\x90\x4b\x49\x60\x89");
+  EXPECT_EQ(sealed.size(), 32u);
+  EXPECT_EQ(Cipher::Decrypt(key, sealed), block);
+
+  EXPECT_FALSE(Cipher::Decrypt(key, sealed.substr(0, 31)));
+  EXPECT_FALSE(Cipher::Decrypt(key, ""));
+  EXPECT_FALSE(Cipher::Decrypt(std::string(32, 'k'), sealed));
+  EXPECT_THROW(Cipher::Encrypt("short", block), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace vorne

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs whichever of the Debian packages below are missing. ./play and ./test call it.
+set -euo pipefail
+
+packages=(
+  # Building
+  g++ cmake ninja-build pkg-config ccache mold clang-format
+  # The game's libraries
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libunibreak-dev libopenal-dev libvorbis-dev libphysfs-dev
+  libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libcsv-dev libfmt-dev libspdlog-dev libcli11-dev
+  libglm-dev libgtest-dev libgmock-dev
+  # OpenGL, with or without a graphics card or a display
+  libgl1 libegl1 libgles2 libegl-mesa0 libgl1-mesa-dri
+  # Baking pictures and fonts
+  librsvg2-dev libpugixml-dev libstb-dev libharfbuzz-bin fonts-noto-core fonts-noto-cjk
+  # Baking sound
+  sox libsox-fmt-base espeak-ng abcmidi fluidsynth musescore-general-soundfont-small zip
+)
+
+if ! command -v dpkg-query >/dev/null; then
+  echo "This is not a Debian system, so nothing is installed for you. See the list in tools/setup.sh." >&2
+  exit 0
+fi
+
+installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null || true)
+missing=()
+for package in "${packages[@]}"; do
+  grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+as_root=()
+if ((EUID != 0)); then
+  if ! command -v sudo >/dev/null; then
+    echo "Please install these packages as root, then try again: ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+
+echo "Installing ${missing[*]}"
+"${as_root[@]}" apt-get update -qq || echo "The package lists could not be refreshed; trying the old ones." >&2
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
