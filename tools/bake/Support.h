@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorne::bake {
+
+// Everything here throws std::runtime_error, with one line that names the file or tool and the cause.
+
+std::string ReadFile(const std::filesystem::path& file);
+/// Makes the folder if need be.
+void WriteFile(const std::filesystem::path& file, std::string_view content);
+/// The files with that extension anywhere under `folder`, sorted.
+std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& folder, std::string_view extension);
+
+/// A hash in hexadecimal. Written to a stamp file once a job has succeeded, it tells the next bake to skip it.
+std::string Digest(std::string_view content);
+bool IsFresh(const std::filesystem::path& stamp, std::string_view digest);
+
+/// Runs a program, found on the PATH, with no shell in between.
+void RunTool(const std::vector<std::string>& arguments);
+/// Runs `job` for 0 to `count` - 1 on all cores, and rethrows the first failure.
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& job);
+
+}  // namespace vorne::bake
