@@ -71,7 +71,7 @@ bool Write(const fs::path& file, std::string_view bytes) {
   if (error == 0 && rename(draft.c_str(), file.c_str()) != 0) error = errno;
   if (error == 0) return true;
   unlink(draft.c_str());
-  Log::Warning("cannot write {}: {}", file.string(), std::strerror(error));
+  Log::Warning("cannot write " + file.string() + ": " + std::strerror(error));
   return false;
 }
 

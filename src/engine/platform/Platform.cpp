@@ -34,6 +34,8 @@ Platform::Platform(std::filesystem::path assetFolder, std::filesystem::path save
 
 Platform::~Platform() { std::erase(living, this); }
 
+bool Platform::Exists() { return !living.empty(); }
+
 Platform& Platform::Get() {
   if (living.empty()) throw std::logic_error("there is no platform");
   return *living.back();

@@ -28,6 +28,7 @@ class Platform {
 
   /// The newest platform alive. Throws if there is none.
   static Platform& Get();
+  static bool Exists();
 
   const std::filesystem::path& AssetFolder() const { return _assetFolder; }
   const std::filesystem::path& SaveFolder() const { return _saveFolder; }

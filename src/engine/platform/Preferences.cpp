@@ -12,7 +12,7 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
   if (contents.status == Files::Status::Missing || (contents && Parse(contents.bytes))) return;
   _values.clear();
   const auto kept = Files::SetAside(_file);
-  Log::Warning("the preferences are damaged; starting with none (the file is kept as {})",
+  Log::Warning("the preferences are damaged, so there are none; the file is kept as " +
                kept.value_or(_file).string());
 }
 

@@ -18,6 +18,7 @@ namespace Assets {
 
 /// Throws if the folder holds no baked art.
 void Open(const std::filesystem::path& folder);
+const std::filesystem::path& Folder();
 /// Reads everything now rather than on first use. Throws, naming the file, if something is broken.
 void LoadAll();
 

@@ -12,7 +12,6 @@ namespace vorne {
 class Label : public Visual {
  public:
   explicit Label(std::string text = {}, TextStyle textStyle = {}, Color textColor = kWhite);
-  ~Label() override;
 
   TextStyle style;
   Color color;
@@ -33,7 +32,20 @@ class Label : public Visual {
   void Draw(Painter& painter) const override;
 
  private:
+  /// The limits of the layout, in design pixels.
+  Vec2 Box() const;
+  const TextLayout& Layout() const;
+  float RenderScaleFor(float scale) const;
+
   std::string _text;
+
+  // The last layout, and what it was made for.
+  mutable std::optional<TextLayout> _layout;
+  mutable TextStyle _layoutStyle;
+  mutable Vec2 _layoutBox{0, 0};
+  // Real pixels for each design pixel: in the last frame, and of the glyphs that it was drawn with.
+  mutable float _lastScale = 0;
+  mutable float _renderScale = 0;
 };
 
 }  // namespace vorne

@@ -27,10 +27,30 @@ class ScrollView : public PointerTarget {
 
  private:
   void OnAttach() override;
+  void OnShow() override;
   void OnLateUpdate() override;
+
+  /// The way the content moves as it scrolls on.
+  Vec2 Forward() const { return _axis == Axis::Horizontal ? Vec2(-1, 0) : Vec2(0, 1); }
+  /// How far it has scrolled, and how far it can.
+  float Offset() const { return Dot(_content->position, Forward()); }
+  void Offset(float offset);
+  float Range() const;
+  float PointerOffset(const PointerEvent& event) const;
+  void OnWheel(float notches);
+  void Coast();
+  void PinToEdge();
 
   Axis _axis;
   Node* _content = nullptr;
+  std::optional<int> _draggingPointer;
+  /// What to add to the dragging pointer's offset to get the content's.
+  float _grip = 0;
+  float _velocity = 0;
+  /// The part of the wheel's turns that is still to be scrolled.
+  float _wheelDistance = 0;
+  float _lastOffset = 0;
+  std::optional<Vec2> _reported;
 };
 
 /// Stacks its shown children downwards from its origin, each centred in its own height, and takes their height.

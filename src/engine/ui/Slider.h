@@ -20,6 +20,9 @@ class Slider : public PointerTarget {
 
  private:
   void OnAttach() override;
+  void OnShow() override { ShowValue(); }
+  void Follow(const PointerEvent& event);
+  void ShowValue();
 
   float _value = 0;
 };

@@ -1,0 +1,73 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/FramePacer.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundPack.h"
+#include "engine/core/World.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SoundDevice.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Assets.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Fonts.h"
+#include "scenes/Scenes.h"
+
+namespace vorne {
+namespace {
+
+using Span = std::chrono::duration<double>;
+
+double Now() { return Span(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+void ShowIcon(Window& window) {
+  const Sprite& icon = *Assets::GetSprite("window/icon");
+  if (icon.sheet) window.SetIcon(Assets::TextureFile(*icon.sheet), icon.uv);
+}
+
+void RunFrames(Window& window, World& world, SceneRenderer& renderer, Mixer& mixer) {
+  FramePacer pacer(Now());
+  while (!window.QuitRequested()) {
+    std::this_thread::sleep_for(Span(pacer.NextFrame(window.TargetFrameRate()) - Now()));
+    window.PumpEvents(world.input());
+    for (int steps = pacer.TakeSteps(Now()); steps > 0 && !window.QuitRequested(); --steps) {
+      world.Step();
+      mixer.Update();
+    }
+    if (window.IsMinimized()) continue;
+    renderer.Draw(world);
+    window.graphics().Present();
+  }
+}
+
+}  // namespace
+
+void OpenAssets(const std::filesystem::path& folder) {
+  Assets::Open(folder);
+  Assets::LoadAll();
+  Fonts::LoadAll();
+  const SoundPack sounds(folder / "sounds/sounds.pack");
+}
+
+void RunGame(const Options& options) {
+  Log::SetVerbose(options.verbose);
+  const Files::FolderLock lock(options.saveFolder);
+  Platform platform(options.assetFolder, options.saveFolder);
+  OpenAssets(options.assetFolder);
+
+  Window& window = platform.Use<Window>("Vorne", options.windowSize, options.fullscreen);
+  ShowIcon(window);
+  SceneRenderer renderer(window.graphics());
+  renderer.Preload();
+  platform.Install(OpenSoundDevice());
+
+  World world(options.seed, window.ScreenSize());
+  StartGame(world, options.game);
+  RunFrames(window, world, renderer, *platform.Audio());
+}
+
+}  // namespace vorne

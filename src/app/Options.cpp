@@ -1,0 +1,103 @@
+#include "app/Options.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <random>
+
+#include "engine/platform/Files.h"
+
+namespace vorne {
+namespace {
+
+constexpr int kSmallestSide = 180;
+constexpr int kLargestSide = 8192;
+constexpr int kLastPort = 65535;
+
+/// The number, if the text is nothing else and it lies in the range.
+template <class Number>
+std::optional<Number> NumberWithin(std::string_view text, Number min, Number max) {
+  Number number = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  if (error != std::errc() || end != text.end() || number < min || number > max) return std::nullopt;
+  return number;
+}
+
+std::string CheckServer(const std::string& address) {
+  const size_t colon = address.rfind(':');
+  const bool good = colon != std::string::npos && colon > 0 && address.find('/') == std::string::npos &&
+                    NumberWithin(address.substr(colon + 1), 1, kLastPort);
+  return good ? "" : address + " is not HOST:PORT";
+}
+
+std::string CheckSeed(const std::string& seed) {
+  return NumberWithin<std::uint64_t>(seed, 0, UINT64_MAX) ? "" : seed + " is not a whole number of 0 or more";
+}
+
+}  // namespace
+
+std::optional<Options> ReadOptions(int argc, const char* const* argv) {
+  Options options{.assetFolder = DefaultAssetFolder(), .seed = std::random_device()()};
+  GameOptions& game = options.game = GameOptionsOfEnvironment();
+
+  CLI::App app("Vorne: a gunner holds his ground against the night.", "vorne");
+  app.set_version_flag("--version", "Vorne " VORNE_VERSION, "Print the version and exit");
+  app.add_option("--save-dir", options.saveFolder, "The folder that holds the save files")->type_name("DIR");
+  app.add_option("--assets", options.assetFolder, "The folder that holds the baked assets")->type_name("DIR");
+  app.add_option("--table-server", game.tableServer, "Fetch the game's tables from a web server")
+      ->type_name("HOST:PORT")
+      ->check(CheckServer);
+  app.add_option_function<std::string>(
+         "--size", [&](const std::string& size) { options.windowSize = ParseScreenSize(size); },
+         "The size of the window (1280x720)")
+      ->type_name("WxH");
+  app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  app.add_flag("--reset-preferences", game.resetPreferences, "Delete the preferences at start");
+  app.add_flag("--no-adverts", game.noAdverts, "No advert is ever available");
+  app.add_flag("--developer", game.developer, "Turn on the developer's aids");
+  app.add_option("--seed", options.seed, "Seed the random numbers")->type_name("N")->check(CheckSeed);
+  app.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
+  app.footer(
+      "Environment:\n"
+      "  LANG                        The language of the game\n"
+      "  VORNE_SAVE_KEY              32 characters that encipher the save files\n"
+      "  VORNE_STORE_URL             The page that the review prompt opens");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& request) {
+    app.exit(request);
+    return std::nullopt;
+  } catch (const CLI::ParseError& error) {
+    throw std::runtime_error(fmt::format("{} (see --help)", error.what()));
+  }
+  if (options.saveFolder.empty()) options.saveFolder = Files::UserDataFolder() / "vorne";
+  return options;
+}
+
+GameOptions GameOptionsOfEnvironment() {
+  GameOptions options;
+  if (const char* url = std::getenv("VORNE_STORE_URL"); url && *url) options.storeUrl = url;
+  if (const char* key = std::getenv("VORNE_SAVE_KEY")) options.saveKey = key;
+  if (options.saveKey.size() != GameOptions::kSaveKeyLength) {
+    throw std::runtime_error(fmt::format("VORNE_SAVE_KEY must be {} ASCII characters long, not {}",
+                                         GameOptions::kSaveKeyLength, options.saveKey.size()));
+  }
+  return options;
+}
+
+glm::ivec2 ParseScreenSize(std::string_view text) {
+  const size_t cross = text.find('x');
+  const auto width = NumberWithin(text.substr(0, cross), kSmallestSide, kLargestSide);
+  const auto height = NumberWithin(text.substr(cross + 1), kSmallestSide, kLargestSide);
+  if (cross == std::string_view::npos || !width || !height) {
+    throw std::runtime_error(fmt::format("the size {} is not WIDTHxHEIGHT with sides from {} to {}", text,
+                                         kSmallestSide, kLargestSide));
+  }
+  return {*width, *height};
+}
+
+std::filesystem::path DefaultAssetFolder() { return Files::ProgramFolder().parent_path() / "assets"; }
+
+}  // namespace vorne

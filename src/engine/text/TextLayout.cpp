@@ -1,0 +1,125 @@
+#include "engine/text/TextLayout.h"
+
+#include <linebreak.h>
+
+#include <span>
+
+#include "engine/platform/Typeface.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Markup.h"
+
+namespace vorne {
+namespace {
+
+// As fractions of the text's size. The baseline puts capitals in the middle of their line.
+constexpr float kLineHeight = 1.25f;
+constexpr float kBaseline = 0.97f;
+/// The empty space above the first line and below the last, which may stick out of the box.
+constexpr float kLeading = kLineHeight - 1;
+/// Lets a text fit a box that was measured from it.
+constexpr float kTolerance = 0.01f;
+
+/// A character measured at the style's own size.
+struct Cell {
+  TextLayout::Glyph glyph;
+  float advance = 0;
+  /// Towards the one before, unless a line breaks between them.
+  float kerning = 0;
+  bool mayBreakAfter = false;
+
+  bool EndsLine() const { return glyph.code == U'\n'; }
+  bool IsBlank() const { return glyph.code == U' ' || glyph.code == U'\u3000' || EndsLine(); }
+};
+
+bool IsHangul(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; }
+
+void MarkBreaks(std::vector<Cell>& cells) {
+  [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+  std::vector<utf32_t> codes;
+  for (const Cell& cell : cells) codes.push_back(cell.glyph.code);
+  std::vector<char> breaks(codes.size());
+  set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
+  for (size_t i = 0; i + 1 < cells.size(); ++i) {
+    // The standard rules break Korean between any two syllables, but it reads better with its words whole.
+    const bool inKoreanWord = !cells[i].IsBlank() && (IsHangul(codes[i]) || IsHangul(codes[i + 1]));
+    cells[i].mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord;
+  }
+}
+
+std::vector<Cell> Measure(std::string_view markup, const TextStyle& style) {
+  std::vector<Cell> cells;
+  for (const StyledChar& each : ParseMarkup(markup)) {
+    const char32_t drawn = each.code == U'\n' ? U' ' : each.code;
+    Typeface& face = Fonts::FaceFor(drawn, style.bold);
+    const float size = each.size.value_or(style.size);
+    Cell cell{{&face, each.code, size, 0, each.color, each.italic}, face.Advance(drawn) * size};
+    if (!cells.empty() && cells.back().glyph.face == &face && !cells.back().IsBlank() && !cell.IsBlank())
+      cell.kerning = face.Kerning(cells.back().glyph.code, each.code) * size;
+    cells.push_back(cell);
+  }
+  if (style.wrap && !cells.empty()) MarkBreaks(cells);
+  return cells;
+}
+
+struct LineEnd {
+  size_t count = 0;
+  bool cutsWord = false;
+};
+
+/// How many cells go on a line of that width; 0 sets no limit.
+LineEnd FindLineEnd(std::span<const Cell> cells, float width) {
+  size_t lastBreak = 0;
+  float x = -cells[0].kerning;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i].EndsLine()) return {i + 1};
+    x += cells[i].kerning + cells[i].advance;
+    if (width > 0 && i > 0 && x > width + kTolerance && !cells[i].IsBlank())
+      return lastBreak > 0 ? LineEnd{lastBreak} : LineEnd{i, true};
+    if (cells[i].mayBreakAfter) lastBreak = i + 1;
+  }
+  return {cells.size()};
+}
+
+void AddLine(TextLayout& layout, std::span<const Cell> cells, float scale) {
+  TextLayout::Line& line = layout.lines.emplace_back();
+  float tallest = 0;
+  float x = -cells[0].kerning * scale;
+  for (const Cell& cell : cells) {
+    TextLayout::Glyph glyph = cell.glyph;
+    glyph.size *= scale;
+    glyph.x = x + cell.kerning * scale;
+    x = glyph.x + cell.advance * scale;
+    if (!cell.EndsLine() || cells.size() == 1) tallest = std::max(tallest, glyph.size);
+    if (cell.IsBlank()) continue;
+    line.glyphs.push_back(glyph);
+    line.width = x;
+  }
+  line.baseline = layout.size.y + tallest * kBaseline;
+  layout.size = {std::max(layout.size.x, line.width), layout.size.y + tallest * kLineHeight};
+}
+
+TextLayout LayOutAt(float size, std::span<const Cell> cells, const TextStyle& style, Vec2 box) {
+  const float scale = size / style.size;
+  TextLayout layout{.fittedSize = size};
+  while (!cells.empty()) {
+    const LineEnd end = FindLineEnd(cells, style.wrap ? box.x / scale : 0);
+    AddLine(layout, cells.first(end.count), scale);
+    layout.overflows |= end.cutsWord;
+    cells = cells.subspan(end.count);
+  }
+  layout.overflows |= box.x > 0 && layout.size.x > box.x + 2 * kTolerance;
+  layout.overflows |= box.y > 0 && layout.size.y - size * kLeading > box.y + kTolerance;
+  return layout;
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box) {
+  const std::vector<Cell> cells = Measure(markup, style);
+  for (float size = style.size;; size = std::max(size - 1, style.minSize)) {
+    TextLayout layout = LayOutAt(size, cells, style, box);
+    if (!layout.overflows || size <= style.minSize) return layout;
+  }
+}
+
+}  // namespace vorne
