@@ -81,6 +81,7 @@ class Animator : public Component {
 
   void Bind();
   void Enter(int state, float fraction, bool blend);
+  int TriggeredState() const;
   void TakeTransition();
   void Advance(float seconds);
   bool FireEventsUpTo(float time);

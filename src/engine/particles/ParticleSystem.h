@@ -50,14 +50,14 @@ class ParticleSystem : public Visual {
   void OnShow() override;
   void OnHide() override;
   void OnAnimate() override;
-  void RunEmitters(float from, float to);
+  void RunEmitters(double from, double to);
   void Spawn(int emitter, int count);
   Transform Frame() const;
 
   const Effect* _effect;
   Start _start;
   bool _playing = false;
-  float _time = 0;
+  double _time = 0;
   std::vector<Particle> _particles;
 };
 

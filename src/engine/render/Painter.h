@@ -48,7 +48,7 @@ class Painter {
   Transform _toTarget;
   Rect _viewport;
   Rect _clip;
-  float _opacity = 1;
+  Color _shade;
 };
 
 }  // namespace vorne

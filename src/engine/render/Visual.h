@@ -26,6 +26,9 @@ struct Placement {
   std::optional<Rect> clip;
   Layer layer = Layer::Default;
   float depth = 0;
+  /// A pressed button's look, in design space. It only changes the drawing.
+  Transform squeeze;
+  float brightness = 1;
 };
 
 /// Every shown visual under `root` that is not wholly transparent, in drawing order. `camera` may be null.
