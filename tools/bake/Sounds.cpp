@@ -12,6 +12,7 @@
 #include "bake/SoundsRecipe.h"
 #include "bake/SoundsStudio.h"
 #include "bake/Support.h"
+#include "engine/platform/Files.h"
 
 namespace vorne::bake {
 namespace {
@@ -39,7 +40,7 @@ SoundList ReadSoundList(const fs::path& file) {
 // Longest first, so that the music does not hold up the end of a parallel bake.
 std::vector<Recipe> ReadAllRecipes(const fs::path& folder) {
   std::vector<Recipe> recipes;
-  for (const fs::path& file : FilesUnder(folder, ".sound")) {
+  for (const fs::path& file : Files::Under(folder, ".sound")) {
     for (Recipe& recipe : sound::ReadRecipes(file)) recipes.push_back(std::move(recipe));
   }
   std::ranges::stable_sort(recipes, std::greater(), &Recipe::length);

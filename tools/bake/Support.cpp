@@ -33,16 +33,6 @@ void WriteFile(const fs::path& file, std::string_view content) {
   if (!out) throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));
 }
 
-std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extension) {
-  std::vector<fs::path> files;
-  if (!fs::exists(folder)) return files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  return files;
-}
-
 std::string Digest(std::string_view content) {
   unsigned char hash[SHA256_DIGEST_LENGTH];
   SHA256(reinterpret_cast<const unsigned char*>(content.data()), content.size(), hash);

@@ -13,8 +13,6 @@ namespace vorne::bake {
 std::string ReadFile(const std::filesystem::path& file);
 /// Makes the folder if need be.
 void WriteFile(const std::filesystem::path& file, std::string_view content);
-/// The files with that extension anywhere under `folder`, sorted.
-std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& folder, std::string_view extension);
 
 /// A hash in hexadecimal. Written to a stamp file once a job has succeeded, it tells the next bake to skip it.
 std::string Digest(std::string_view content);

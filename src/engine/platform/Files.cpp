@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -78,6 +79,16 @@ bool Write(const fs::path& file, std::string_view bytes) {
 bool Exists(const fs::path& file) {
   std::error_code ignored;
   return fs::exists(file, ignored);
+}
+
+std::vector<std::filesystem::path> Under(const std::filesystem::path& folder, std::string_view extension) {
+  std::vector<std::filesystem::path> files;
+  if (!Exists(folder)) return files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  return files;
 }
 
 bool Remove(const fs::path& file) { return unlink(file.c_str()) == 0; }

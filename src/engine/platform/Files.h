@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Whole files. Contents are bytes held in a std::string.
 namespace vorne::Files {
@@ -27,6 +28,9 @@ std::string ReadOrThrow(const std::filesystem::path& file);
 bool Write(const std::filesystem::path& file, std::string_view bytes);
 
 bool Exists(const std::filesystem::path& file);
+
+/// The files with that extension anywhere under `folder`, sorted. None if there is no such folder.
+std::vector<std::filesystem::path> Under(const std::filesystem::path& folder, std::string_view extension);
 
 /// False if there was nothing to remove, or it could not be done.
 bool Remove(const std::filesystem::path& file);

@@ -79,7 +79,7 @@ void ForEachJson(const fs::path& folder, const char* part, Visit visit) {
   for (const fs::path& file : Files::Under(folder / part, ".json")) {
     const std::string shown = file.lexically_relative(folder).string();
     try {
-      visit(file.stem().string(), shown, Files::ReadAll(file));
+      visit(file.stem().string(), shown, Files::ReadOrThrow(file));
     } catch (const AssetJson::exception& error) {
       throw std::runtime_error(fmt::format("{}: {}", shown, error.what()));
     }

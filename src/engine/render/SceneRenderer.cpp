@@ -47,6 +47,7 @@ void SceneRenderer::DropSceneTextures() {
 
 void SceneRenderer::Draw(const World& world) {
   if (std::exchange(_sceneLoads, world.SceneLoads()) != world.SceneLoads()) DropSceneTextures();
+  _glyphs->Trim();
   DrawRequestedTextures(world);
   const Camera* camera = Camera::Main();
   const Rect screen = Letterbox(world.ScreenSize(), _graphics.OutputSize());

@@ -23,13 +23,14 @@ class SceneRenderer {
   void Preload();
   /// Draws the game's screen as large as fits the output, with bars where the shapes differ.
   void Draw(const World& world);
+  /// Draws what a camera sees over a rectangle of the target's pixels.
+  void DrawView(const World& world, const Camera* camera, Rect viewport, TextureId target);
 
   Graphics& graphics() const { return _graphics; }
   GlyphAtlas& glyphs() const { return *_glyphs; }
   TextureId TextureOf(const Sheet& sheet);
 
  private:
-  void DrawView(const World& world, const Camera* camera, Rect viewport, TextureId target);
   void DrawRequestedTextures(const World& world);
   void DropSceneTextures();
 
