@@ -41,7 +41,8 @@ std::vector<SheetJob> ListSheets(const fs::path& folder) {
   std::set<std::string> drawings;
   for (const fs::path& source : Files::Under(folder, ".svg")) {
     const std::string stem = source.stem().string(), svg = ReadFile(source);
-    if (!drawings.insert(stem).second) throw std::runtime_error(source.string() + ": another drawing has this name");
+    if (!drawings.insert(stem).second)
+      throw std::runtime_error(source.string() + ": another drawing has this name");
     const DrawingInfo info = Blaming(source, [&] { return ReadDrawingInfo(svg); });
     for (const std::string& skin : info.skins) {
       jobs.push_back({source, skin.empty() ? stem : stem + '.' + skin, skin, info.resident,
@@ -76,13 +77,16 @@ void CopyFolder(const fs::path& assets, const fs::path& out, const char* folder)
 void BakeArt(const fs::path& assets, const fs::path& out) {
   std::vector<SheetJob> jobs = ListSheets(assets / "art");
   const auto stampOf = [&](const SheetJob& job) { return out / "cache" / "art" / job.name; };
-  const auto fileOf = [&](const SheetJob& job, const char* extension) { return out / "art" / (job.name + extension); };
+  const auto fileOf = [&](const SheetJob& job, const char* extension) {
+    return out / "art" / (job.name + extension);
+  };
 
   std::set<fs::path> products;
   for (const SheetJob& job : jobs) products.insert({fileOf(job, ".png"), fileOf(job, ".json")});
   RemoveFilesExcept(out / "art", products);
   std::erase_if(jobs, [&](const SheetJob& job) {
-    return IsFresh(stampOf(job), job.digest) && fs::exists(fileOf(job, ".png")) && fs::exists(fileOf(job, ".json"));
+    return IsFresh(stampOf(job), job.digest) && fs::exists(fileOf(job, ".png")) &&
+           fs::exists(fileOf(job, ".json"));
   });
 
   InParallel(jobs.size(), [&](std::size_t index) {
@@ -90,7 +94,8 @@ void BakeArt(const fs::path& assets, const fs::path& out) {
     const auto start = std::chrono::steady_clock::now();
     fs::remove(stampOf(job));
     const std::size_t bytes = Blaming(job.source, [&] {
-      return WriteAtlas(RenderPieces(ReadFile(job.source), job.skin), job.resident, job.firstSkin, fileOf(job, ""));
+      return WriteAtlas(RenderPieces(ReadFile(job.source), job.skin), job.resident, job.firstSkin,
+                        fileOf(job, ""));
     });
     WriteFile(stampOf(job), job.digest);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

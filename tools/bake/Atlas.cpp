@@ -135,7 +135,8 @@ std::size_t WriteAtlas(const std::vector<Piece>& pieces, bool resident, bool fir
                        const std::filesystem::path& base) {
   const Layout layout = Pack(pieces);
   Bitmap atlas(layout.width, layout.height);
-  nlohmann::json sheet{{"resident", resident}, {"firstSkin", firstSkin}, {"sprites", nlohmann::json::object()}};
+  nlohmann::json sheet{
+      {"resident", resident}, {"firstSkin", firstSkin}, {"sprites", nlohmann::json::object()}};
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     Paste(pieces[i].bitmap, layout.places[i], atlas);
     sheet["sprites"][pieces[i].name] = Describe(pieces[i], layout.places[i], Vec2(atlas.width, atlas.height));

@@ -27,7 +27,8 @@ std::optional<std::vector<float>> Numbers(pugi::xml_node element, const char* at
   if (!element.attribute(attribute)) return std::nullopt;
   std::vector<float> numbers = Words<float>(element.attribute(attribute).value());
   if (numbers.size() == count) return numbers;
-  throw std::runtime_error(fmt::format("{} of \"{}\" needs {} numbers", attribute, element.attribute("id").value(), count));
+  throw std::runtime_error(
+      fmt::format("{} of \"{}\" needs {} numbers", attribute, element.attribute("id").value(), count));
 }
 
 bool Lists(pugi::xml_attribute attribute, const std::string& word) {
@@ -105,8 +106,8 @@ class Canvas {
     Bitmap bitmap(std::max(1, static_cast<int>(std::lround(size.x * scale))),
                   std::max(1, static_cast<int>(std::lround(size.y * scale))));
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
-        bitmap.width * 4);
+        reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width,
+        bitmap.height, bitmap.width * 4);
     cairo_t* cairo = cairo_create(surface);
     cairo_scale(cairo, bitmap.width / size.x, bitmap.height / size.y);
     cairo_translate(cairo, -frame.min.x, -frame.min.y);
@@ -162,7 +163,9 @@ Piece RenderPiece(const Canvas& canvas, pugi::xml_node element, float sheetScale
     return piece;
   }
   const Rect extent = canvas.Extent(piece.name);
-  const auto onTexel = [scale](Vec2 p) { return Vec2(std::round(p.x * scale), std::round(p.y * scale)) / scale; };
+  const auto onTexel = [scale](Vec2 p) {
+    return Vec2(std::round(p.x * scale), std::round(p.y * scale)) / scale;
+  };
   piece.frame = {onTexel(extent.min - kFilterReach), onTexel(extent.max + kFilterReach)};
   piece.bitmap = canvas.Render(piece.name, piece.frame, scale);
   Trim(piece);
@@ -185,17 +188,20 @@ std::vector<Piece> RenderPieces(const std::string& svg, const std::string& skin)
   pugi::xml_document document = Parse(svg);
   const pugi::xml_node root = document.document_element();
   const auto viewBox = Numbers(root, "viewBox", 4);
-  if (!viewBox || (*viewBox)[0] != 0 || (*viewBox)[1] != 0) throw std::runtime_error("the viewBox must start at 0 0");
+  if (!viewBox || (*viewBox)[0] != 0 || (*viewBox)[1] != 0)
+    throw std::runtime_error("the viewBox must start at 0 0");
 
   std::set<std::string> lacking;
-  for (const pugi::xpath_node& each : document.select_nodes(kPieces)) lacking.insert(each.node().attribute("id").value());
+  for (const pugi::xpath_node& each : document.select_nodes(kPieces))
+    lacking.insert(each.node().attribute("id").value());
   DropOtherSkins(root, skin);
   const Canvas canvas(Recoloured(document, skin), {(*viewBox)[2], (*viewBox)[3]});
 
   std::vector<Piece> pieces;
   for (const pugi::xpath_node& each : document.select_nodes(kPieces)) {
     const std::string id = each.node().attribute("id").value();
-    if (id.empty() || lacking.erase(id) == 0) throw std::runtime_error("a piece needs an id of its own: \"" + id + '"');
+    if (id.empty() || lacking.erase(id) == 0)
+      throw std::runtime_error("a piece needs an id of its own: \"" + id + '"');
     pieces.push_back(RenderPiece(canvas, each.node(), root.attribute("data-scale").as_float(kDefaultScale)));
   }
   for (const std::string& name : lacking) pieces.push_back({.name = name});

@@ -14,7 +14,8 @@ std::string ReadFile(const std::filesystem::path& file);
 /// Makes the folder if need be.
 void WriteFile(const std::filesystem::path& file, std::string_view content);
 
-/// A hash in hexadecimal. Written to a stamp file once a job has succeeded, it tells the next bake to skip it.
+/// A hash in hexadecimal. Written to a stamp file once a job has succeeded, it tells the next bake to skip
+/// it.
 std::string Digest(std::string_view content);
 bool IsFresh(const std::filesystem::path& stamp, std::string_view digest);
 

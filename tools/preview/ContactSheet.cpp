@@ -32,13 +32,15 @@ class Ruler {
       // Shrunk, so that all of it falls inside the painter's view.
       Painter painter(_renderer, list, {});
       for (Placement placement : BackToFront(*frame.cell, nullptr)) {
-        placement.transform = Transform::Of({0, 0}, 0, Vec2(kShrink)) * placement.visual->node().WorldTransform();
+        placement.transform =
+            Transform::Of({0, 0}, 0, Vec2(kShrink)) * placement.visual->node().WorldTransform();
         painter.Begin(placement);
         placement.visual->Draw(painter);
       }
     }
     Rect extent = Rect::Around({0, 0}, {40, 40});
-    for (const Vertex& vertex : list.vertices) extent = extent.Union(Rect::Around(vertex.position / kShrink, {12, 12}));
+    for (const Vertex& vertex : list.vertices)
+      extent = extent.Union(Rect::Around(vertex.position / kShrink, {12, 12}));
     return extent.Intersection(kFurthestView);
   }
 
@@ -58,13 +60,15 @@ void RunToTheirTimes(World& world, const std::vector<Frame>& frames) {
         animator->speed = Clamp01(left / kStep);
         if (left < -kStep / 2) animator->Freeze();
       }
-      for (ParticleSystem* particles : frame.cell->GetAllBelow<ParticleSystem>()) particles->advancesItself = left > -kStep / 2;
+      for (ParticleSystem* particles : frame.cell->GetAllBelow<ParticleSystem>())
+        particles->advancesItself = left > -kStep / 2;
     }
     world.Step();
   }
   for (const Frame& frame : frames) {
     if (Animator* animator = frame.cell->GetBelow<Animator>()) animator->Freeze();
-    for (ParticleSystem* particles : frame.cell->GetAllBelow<ParticleSystem>()) particles->advancesItself = false;
+    for (ParticleSystem* particles : frame.cell->GetAllBelow<ParticleSystem>())
+      particles->advancesItself = false;
   }
 }
 
@@ -111,7 +115,8 @@ void LayOut(Page& page, std::vector<Row> rows, float zoom, int perLine) {
     page.Heading(row.heading);
     const float fitting = (Page::kWidth / static_cast<float>(perLine) - 5) / row.view.Size().x;
     for (const Frame& frame : row.frames) {
-      frame.cell->AddChild("Level", {row.view.Centre().x, 0}, {row.view.Size().x, 1}).Add<Image>(kWhite.WithAlpha(0.3f));
+      frame.cell->AddChild("Level", {row.view.Centre().x, 0}, {row.view.Size().x, 1})
+          .Add<Image>(kWhite.WithAlpha(0.3f));
       page.Place(*frame.cell, row.view, zoom > 0 ? zoom : std::clamp(fitting, kLeastZoom, kMostZoom),
                  fmt::format("{:.2f}{}", frame.time, frame.caption));
     }
@@ -133,8 +138,9 @@ void DrawRig(const std::string& name, const RigOptions& options, const std::file
     if (oneClip && options.clip != clip.name && options.clip != state.name) continue;
     if (!oneClip && options.at && state.name != "Idle" && rig.states.size() > 1) continue;
 
-    Row& row = rows.emplace_back(Row{fmt::format("{}: {} ({} s)", name, clip.name, clip.length),
-                                     options.at ? std::vector<Frame>{{*options.at, {}}} : FramesOf(clip, oneClip ? 15 : 8)});
+    Row& row = rows.emplace_back(
+        Row{fmt::format("{}: {} ({} s)", name, clip.name, clip.length),
+            options.at ? std::vector<Frame>{{*options.at, {}}} : FramesOf(clip, oneClip ? 15 : 8)});
     for (Frame& frame : row.frames) {
       frame.cell = &page.canvas().Instantiate([&](Node& cell) { BuildCopy(cell, rig, state, options.skin); });
     }

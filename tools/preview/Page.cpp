@@ -18,7 +18,9 @@ constexpr Color kCellColor = Color::Hex(0x40565f);
 
 }  // namespace
 
-Page::Page() : _canvas(&_world.root().AddChild("Page")) { _canvas->Add<Canvas>(Canvas::Kind::Pixels, Layer::UI); }
+Page::Page() : _canvas(&_world.root().AddChild("Page")) {
+  _canvas->Add<Canvas>(Canvas::Kind::Pixels, Layer::UI);
+}
 
 void Page::NewRow() {
   _cursor = {0, _cursor.y - _rowHeight};
@@ -28,7 +30,8 @@ void Page::NewRow() {
 void Page::Write(const std::string& text, Vec2 topLeft, Vec2 size, Color color) {
   Node& node = _canvas->AddChild("Text", topLeft, size);
   node.pivot = {0, 1};
-  const TextStyle style{.size = 14, .align = Align::Left, .verticalAlign = VerticalAlign::Top, .wrap = true, .minSize = 9};
+  const TextStyle style{
+      .size = 14, .align = Align::Left, .verticalAlign = VerticalAlign::Top, .wrap = true, .minSize = 9};
   node.Add<Label>(text, style, color);
 }
 
@@ -57,7 +60,8 @@ void Page::Place(Node& content, Rect view, float zoom, const std::string& captio
 
 void Page::Save(const std::filesystem::path& png) {
   NewRow();
-  const Vec2 size{std::ceil(std::max(_usedWidth, 400.0f)), std::ceil(std::clamp(-_cursor.y, 1.0f, kTallestPage))};
+  const Vec2 size{std::ceil(std::max(_usedWidth, 400.0f)),
+                  std::ceil(std::clamp(-_cursor.y, 1.0f, kTallestPage))};
   const auto graphics = Graphics::CreateOffscreen(static_cast<int>(size.x), static_cast<int>(size.y));
   SceneRenderer renderer(*graphics);
   _canvas->scale = kDesignSize / size;

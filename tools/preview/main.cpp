@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
 
   try {
     const Files::TemporaryFolder saves;
-    Platform platform({.assetFolder = assets, .saveFolder = saves.Path()});
+    Platform platform(assets, saves.Path());
     Assets::Open(assets);
     if (kind == "sheet") preview::DrawSheet(name, png);
     if (kind == "rig") preview::DrawRig(name, options, png);

@@ -45,7 +45,8 @@ void Animator::SetBool(std::string_view name, bool value) {
 
 void Animator::Play(std::string_view state, float fraction) {
   const auto found = std::ranges::find(_rig->states, state, &Rig::State::name);
-  if (found != _rig->states.end()) return Enter(static_cast<int>(found - _rig->states.begin()), fraction, true);
+  if (found != _rig->states.end())
+    return Enter(static_cast<int>(found - _rig->states.begin()), fraction, true);
   // The stand-in for a missing rig has been reported already.
   if (!_rig->name.empty()) Log::Error(fmt::format("the rig {} has no state \"{}\"", _rig->name, state));
 }
@@ -92,7 +93,8 @@ void Animator::OnStart() {
   for (const PlayedClip& clip : _clips) {
     for (const ClipEvent& event : clip.events) {
       if (_handlers.contains(event.name)) continue;
-      Log::Error(fmt::format("nothing listens to {} in the clip {} of {}", event.name, clip.name, _rig->name));
+      Log::Error(
+          fmt::format("nothing listens to {} in the clip {} of {}", event.name, clip.name, _rig->name));
     }
   }
 }
@@ -116,7 +118,8 @@ void Animator::OnAnimate() {
 }
 
 void Animator::Enter(int state, float fraction, bool blend) {
-  _blendLength = blend && _bound && _state != Rig::kNone && state != Rig::kNone ? _rig->states[state].blend : 0;
+  _blendLength =
+      blend && _bound && _state != Rig::kNone && state != Rig::kNone ? _rig->states[state].blend : 0;
   _blendLeft = _blendLength;
   if (_blendLength > 0) _blendFrom = _pose;
 

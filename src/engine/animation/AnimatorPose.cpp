@@ -68,7 +68,8 @@ void Animator::Pose() {
     if (bone.moved[kOpacity]) target.opacity = pose[kOpacity];
     if (bone.swayDegrees != 0) {
       const double turns = _swayTime / bone.swayPeriod - bone.swayPhase;
-      target.rotation += bone.swayDegrees * std::sin(Radians(360 * static_cast<float>(turns - std::floor(turns))));
+      target.rotation +=
+          bone.swayDegrees * std::sin(Radians(360 * static_cast<float>(turns - std::floor(turns))));
       sways = true;
     }
   }
@@ -82,7 +83,8 @@ void Animator::Reach(const Rig::Limb& limb) {
   Node& upper = *_targets[limb.upper].node;
   Node& lower = *_targets[limb.lower].node;
   Node& end = *_targets[limb.end].node;
-  const Transform goal = Within(*upper.parent(), node()).Inverse() * Within(*_targets[limb.target].node, node());
+  const Transform goal =
+      Within(*upper.parent(), node()).Inverse() * Within(*_targets[limb.target].node, node());
 
   const Vec2 thigh = lower.position, shin = end.position, span = goal.origin - upper.position;
   const float a = Length(thigh), b = Length(shin), c = Length(span);

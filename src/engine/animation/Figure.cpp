@@ -22,7 +22,8 @@ float PastJoint(const std::vector<Vec2>& chain, std::size_t joint, Vec2 point) {
   const float width = std::min(Length(in), Length(out)) * kJointShare;
   if (width <= 0) return 1;
   const Vec2 along = in / Length(in) + out / Length(out);
-  const float t = Clamp01(0.5f + Dot(point - chain[joint], along) / std::max(Length(along), 0.01f) / (2 * width));
+  const float t =
+      Clamp01(0.5f + Dot(point - chain[joint], along) / std::max(Length(along), 0.01f) / (2 * width));
   return t * t * (3 - 2 * t);
 }
 
@@ -88,17 +89,20 @@ void Figure::Draw(Painter& painter) const {
   for (std::size_t i = 0; i < _bones.size(); ++i) {
     const Rig::Bone& bone = _rig->bones[i];
     const bool isTop = bone.parent == Rig::kNone;
-    opacities.push_back((isTop ? 1 : opacities[bone.parent]) * (_bones[i]->IsActive() ? _bones[i]->opacity : 0));
+    opacities.push_back((isTop ? 1 : opacities[bone.parent]) *
+                        (_bones[i]->IsActive() ? _bones[i]->opacity : 0));
     places.push_back((isTop ? Transform{} : places[bone.parent]) * _bones[i]->LocalTransform());
     moves.push_back(places.back() * Transform::Of(-bone.at * pixel, 0, Vec2(pixel)));
   }
 
   for (const Rig::Piece& piece : _rig->pieces) {
     const Renderer& renderer = _renderers[piece.group];
-    const Color color = piece.color * renderer.material._TintColor * kWhite.WithAlpha(opacities[piece.bones[0]]);
+    const Color color =
+        piece.color * renderer.material._TintColor * kWhite.WithAlpha(opacities[piece.bones[0]]);
     if (!renderer.visible || color.a <= 0) continue;
 
-    const Texture& texture = (renderer.sharedMaterial ? *renderer.sharedMaterial : renderer.material).mainTexture;
+    const Texture& texture =
+        (renderer.sharedMaterial ? *renderer.sharedMaterial : renderer.material).mainTexture;
     if (piece.sprite) {
       const Sprite& sprite = texture.sprite ? *texture.sprite : *piece.sprite;
       painter.transform = figure * moves[piece.bones[0]] * piece.placement;
@@ -120,7 +124,9 @@ void Figure::Draw(Painter& painter) const {
 void Figure::DrawBent(Painter& painter, const Rig::Piece& piece, const Sprite& sprite,
                       const std::vector<Transform>& moves, Color color) const {
   const Rect bounds = RestBounds(sprite);
-  const auto cells = [](float length) { return std::clamp(static_cast<int>(length / kCellSize), 2, kMostCells); };
+  const auto cells = [](float length) {
+    return std::clamp(static_cast<int>(length / kCellSize), 2, kMostCells);
+  };
   const int columns = cells(sprite.size.x), rows = cells(sprite.size.y);
   std::vector<Vec2> chain;
   for (const int bone : piece.bones) chain.push_back(_rig->bones[bone].at);

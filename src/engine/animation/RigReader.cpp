@@ -32,7 +32,7 @@ Ease ReadEase(const AssetJson& key) {
 
 std::vector<Channel> ReadChannels(const std::string& name) {
   static const std::map<std::string, std::vector<Channel>> channels{
-      {"x", {kX}},       {"y", {kY}},     {"r", {kRotation}},       {"sx", {kScaleX}},
+      {"x", {kX}},       {"y", {kY}},       {"r", {kRotation}},       {"sx", {kScaleX}},
       {"sy", {kScaleY}}, {"a", {kOpacity}}, {"s", {kScaleX, kScaleY}}};
   const auto found = channels.find(name);
   if (found == channels.end()) throw std::runtime_error("there is no channel \"" + name + '"');
@@ -49,8 +49,8 @@ class RigReader {
   explicit RigReader(const AssetJson& source) : _source(source) {}
 
   Rig Read() {
-    AllowKeys(_source, {"sheet", "origin", "clipBelow", "bones", "ik", "renderers", "pieces", "effects", "poses",
-                        "clips", "default", "states"});
+    AllowKeys(_source, {"sheet", "origin", "clipBelow", "bones", "ik", "renderers", "pieces", "effects",
+                        "poses", "clips", "default", "states"});
     _rig.isFigure = _source.contains("bones");
     if (_source.contains("sheet")) _rig.sheet = &RequireSheet(_source["sheet"].get<std::string>());
     if (_source.contains("origin")) _rig.origin = ReadPair(_source["origin"]);
@@ -127,7 +127,8 @@ class RigReader {
   }
 
   void ReadPiece(const std::string&, const AssetJson& entry) {
-    AllowKeys(entry, {"name", "sprite", "bone", "bend", "renderer", "at", "scale", "rotate", "color", "additive"});
+    AllowKeys(entry,
+              {"name", "sprite", "bone", "bend", "renderer", "at", "scale", "rotate", "color", "additive"});
     Rig::Piece piece{.name = entry.value("name", "")};
     for (const AssetJson& bone : Member(entry, "bend")) piece.bones.push_back(Bone(bone));
     if (piece.bones.empty()) piece.bones.push_back(Bone(entry.value("bone", piece.name)));
@@ -166,7 +167,8 @@ class RigReader {
     for (const auto& [bone, channels] : entry.items()) {
       if (bone == "from") continue;
       for (const auto& [name, value] : channels.items()) {
-        for (const Channel channel : ReadChannels(name)) pose[{Bone(bone), channel}] = ReadValue(channel, value);
+        for (const Channel channel : ReadChannels(name))
+          pose[{Bone(bone), channel}] = ReadValue(channel, value);
       }
     }
     return pose;
@@ -187,7 +189,8 @@ class RigReader {
     for (auto& [slot, curve] : curves) {
       for (std::size_t i = 0; i < poses.size(); ++i) {
         const auto posed = poses[i].find(slot);
-        curve.push_back({keys[i].at(0), posed == poses[i].end() ? Rest(slot) : posed->second, ReadEase(keys[i])});
+        curve.push_back(
+            {keys[i].at(0), posed == poses[i].end() ? Rest(slot) : posed->second, ReadEase(keys[i])});
       }
     }
 
@@ -195,7 +198,8 @@ class RigReader {
       for (const auto& [name, track] : channels.items()) {
         for (const Channel channel : ReadChannels(name)) {
           auto& curve = curves[{Bone(bone), channel}] = {};
-          for (const AssetJson& key : track) curve.push_back({key.at(0), ReadValue(channel, key.at(1)), ReadEase(key)});
+          for (const AssetJson& key : track)
+            curve.push_back({key.at(0), ReadValue(channel, key.at(1)), ReadEase(key)});
         }
       }
     }
@@ -216,7 +220,8 @@ class RigReader {
     }
     for (const AssetJson& source : Member(entry, "events")) {
       ClipEvent& event = clip.events.emplace_back(ClipEvent{source.at(0), source.at(1)});
-      if (event.time < 0 || event.time > clip.length) throw std::runtime_error(event.name + " is outside the clip");
+      if (event.time < 0 || event.time > clip.length)
+        throw std::runtime_error(event.name + " is outside the clip");
       if (source.size() > 2 && source[2].is_string()) event.text = source[2];
       if (source.size() > 2 && source[2].is_number()) event.number = source[2];
     }
@@ -233,7 +238,8 @@ class RigReader {
     Rig::State& state = _rig.states[FindNamed(_rig.states, name)];
     state.trigger = entry.value("trigger", name);
     state.clip = IndexOf(_rig.clips, entry.value("clip", name), "clip");
-    for (const AssetJson& from : Member(entry, "from")) state.from.push_back(IndexOf(_rig.states, from, "state"));
+    for (const AssetJson& from : Member(entry, "from"))
+      state.from.push_back(IndexOf(_rig.states, from, "state"));
     state.locked = entry.value("locked", false);
     if (entry.contains("next")) state.next = IndexOf(_rig.states, entry["next"], "state");
     state.heldBy = entry.value("while", "");

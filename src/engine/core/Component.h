@@ -18,8 +18,8 @@ class Component : public Object {
  public:
   Node& node() const { return *_node; }
 
-  /// Runs the routine's first step at once. It stops when this node is hidden or destroyed, and does not start
-  /// while the node is hidden.
+  /// Runs the routine's first step at once. It stops when this node is hidden or destroyed, and does not
+  /// start while the node is hidden.
   Routine StartRoutine(Routine routine);
   /// Several routines may run under one name.
   Routine StartRoutine(std::string_view name, Routine routine);

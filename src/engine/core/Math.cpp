@@ -17,7 +17,8 @@ Color Color::Parse(std::string_view text) {
 
 Rect Rect::Intersection(Rect other) const {
   const Vec2 low{std::max(min.x, other.min.x), std::max(min.y, other.min.y)};
-  return {low, {std::max(low.x, std::min(max.x, other.max.x)), std::max(low.y, std::min(max.y, other.max.y))}};
+  return {low,
+          {std::max(low.x, std::min(max.x, other.max.x)), std::max(low.y, std::min(max.y, other.max.y))}};
 }
 
 Rect Rect::Union(Rect other) const {

@@ -38,7 +38,8 @@ void Node::SetSiblingIndex(int index) {
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
   std::unique_ptr<Node> self = std::move(*place);
   siblings.erase(place);
-  siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)), std::move(self));
+  siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)),
+                  std::move(self));
 }
 
 Node* Node::Find(std::string_view wanted) const {

@@ -12,14 +12,15 @@
 
 namespace vorne {
 
-/// Sorting layers, back to front. Within one, greater depth is further back, and then the tree's order decides.
+/// Sorting layers, back to front. Within one, greater depth is further back, and then the tree's order
+/// decides.
 enum class Layer { Scenery, Default, Foreground, Effects, Labels, UI, TopUI, Panels, Popups, Overlay };
 
 /// Builds an object into the fresh node that it is given.
 using Template = std::function<void(Node&)>;
 
-/// An object of a scene. It owns its children and components, which stay valid to the end of the step in which
-/// they are destroyed. y points up and angles are degrees counter-clockwise.
+/// An object of a scene. It owns its children and components, which stay valid to the end of the step in
+/// which they are destroyed. y points up and angles are degrees counter-clockwise.
 class Node final : public Object {
  public:
   std::string name;

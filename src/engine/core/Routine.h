@@ -20,8 +20,9 @@ struct RealSeconds {
 
 /// Timed logic, written as a coroutine. Nothing runs until a component starts it.
 ///
-/// Copies refer to the same routine, so one can be kept, stopped, and started again where it stood: that cuts a
-/// timed wait short. Awaiting a routine that is not running starts it, and stops it with the one that waits.
+/// Copies refer to the same routine, so one can be kept, stopped, and started again where it stood: that cuts
+/// a timed wait short. Awaiting a routine that is not running starts it, and stops it with the one that
+/// waits.
 class Routine {
  public:
   struct promise_type;

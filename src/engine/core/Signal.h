@@ -22,7 +22,7 @@ class Signal {
 
   /// Subscribing the same method of the same owner again changes nothing.
   template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method>
+  requires std::is_member_function_pointer_v<Method>
   void Subscribe(T* owner, Method method) {
     const std::string key = KeyOf(method);
     if (std::ranges::any_of(_slots, [&](const Slot& slot) { return slot.Is(owner, key); })) return;

@@ -43,7 +43,8 @@ World::World(std::uint64_t seed, Vec2 screenSize)
 World::~World() {
   // The newest first, so that a scene goes before the services that it uses.
   while (!_root->_children.empty()) {
-    const bool sceneRemains = std::ranges::any_of(_root->_children, [](const auto& top) { return !top->_kept; });
+    const bool sceneRemains =
+        std::ranges::any_of(_root->_children, [](const auto& top) { return !top->_kept; });
     for (std::size_t i = _root->_children.size(); i-- > 0;) {
       if (!sceneRemains || !_root->_children[i]->_kept) _root->_children[i]->Destroy();
     }
@@ -97,7 +98,8 @@ void World::RunStarts() {
     std::vector<Component*> starting = std::exchange(_awaitingStart, {});
     std::ranges::sort(starting, {}, &Component::_serial);
     for (Component* component : starting) {
-      if (component->_shown && !std::exchange(component->_started, true)) Call(*component, &Component::OnStart);
+      if (component->_shown && !std::exchange(component->_started, true))
+        Call(*component, &Component::OnStart);
     }
   }
 }

@@ -24,9 +24,9 @@ void ReadRange(const AssetJson& source, const char* key, Emitter::Range& range, 
 }
 
 Emitter ReadEmitter(const AssetJson& source) {
-  AllowKeys(source, {"sprite", "additive", "burst", "rate",     "delay", "life",  "at",     "box",
-                     "radius", "speed",    "angle", "gravity",  "drag",  "wander", "size",  "aspect",
-                     "grow",   "color",    "alpha", "rotation", "spin",  "align", "stretch"});
+  AllowKeys(source, {"sprite", "additive", "burst", "rate",     "delay", "life",   "at",     "box",
+                     "radius", "speed",    "angle", "gravity",  "drag",  "wander", "size",   "aspect",
+                     "grow",   "color",    "alpha", "rotation", "spin",  "align",  "stretch"});
   Emitter emitter{.blend = source.value("additive", false) ? Blend::Additive : Blend::Normal,
                   .burst = source.value("burst", 0),
                   .rate = source.value("rate", 0.0f),
@@ -40,7 +40,8 @@ Emitter ReadEmitter(const AssetJson& source) {
   const auto number = [](const AssetJson& value) { return value.get<float>(); };
   ReadList(source, "sprite", emitter.sprites,
            [](const AssetJson& name) { return &RequireSprite(name.get<std::string>()); });
-  ReadList(source, "color", emitter.color, [](const AssetJson& text) { return Color::Parse(text.get<std::string>()); });
+  ReadList(source, "color", emitter.color,
+           [](const AssetJson& text) { return Color::Parse(text.get<std::string>()); });
   ReadList(source, "grow", emitter.grow, number);
   ReadList(source, "alpha", emitter.alpha, number);
 

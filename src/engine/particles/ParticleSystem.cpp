@@ -50,7 +50,8 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Emit(int times) {
   if (!node().IsShown()) return;
-  for (int i = 0; i < std::ssize(_effect->emitters); ++i) Spawn(i, times * std::max(1, _effect->emitters[i].burst));
+  for (int i = 0; i < std::ssize(_effect->emitters); ++i)
+    Spawn(i, times * std::max(1, _effect->emitters[i].burst));
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -77,7 +78,8 @@ void ParticleSystem::RunEmitters(double from, double to) {
   bool finished = !_effect->loop;
   for (int i = 0; i < std::ssize(_effect->emitters); ++i) {
     const Emitter& emitter = _effect->emitters[i];
-    // How many particles the emitter has given by a moment: a burst at the start of each round, and its stream.
+    // How many particles the emitter has given by a moment: a burst at the start of each round, and its
+    // stream.
     const auto givenBy = [&](double moment) {
       const double time = moment - emitter.delay;
       if (time <= 0) return 0.0;
@@ -131,8 +133,9 @@ void ParticleSystem::Draw(Painter& painter) const {
       const float scale = particle.size * Along(emitter.grow, t) / particle.sprite->size.x;
       const float stretch = emitter.stretch * Length(particle.velocity) / particle.sprite->size.x;
       const float rotation = particle.rotation + (emitter.align ? AngleOf(particle.velocity) : 0);
-      painter.transform = (_effect->local ? local : world * particle.frame) *
-                          Transform::Of(particle.position, rotation, {scale + stretch, scale * emitter.aspect});
+      painter.transform =
+          (_effect->local ? local : world * particle.frame) *
+          Transform::Of(particle.position, rotation, {scale + stretch, scale * emitter.aspect});
       const Color color = Along(emitter.color, t) * particle.tint * kWhite.WithAlpha(Along(emitter.alpha, t));
       painter.DrawSprite(*particle.sprite, particle.sprite->Bounds(), color, emitter.blend);
     }

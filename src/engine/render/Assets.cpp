@@ -87,7 +87,8 @@ void ForEachJson(const fs::path& folder, const char* part, Visit visit) {
 }
 
 Rect ReadRect(const AssetJson& edges) {
-  return {{edges.at(0).get<float>(), edges.at(1).get<float>()}, {edges.at(2).get<float>(), edges.at(3).get<float>()}};
+  return {{edges.at(0).get<float>(), edges.at(1).get<float>()},
+          {edges.at(2).get<float>(), edges.at(3).get<float>()}};
 }
 
 void ReadSheet(const AssetJson& source, Sheet& sheet) {
@@ -113,7 +114,8 @@ AssetJson RigSource(std::string_view name) {
   if (!source.contains("base")) return source;
 
   const std::string baseName = source["base"];
-  if (Parse(library.rigTexts[baseName]).contains("base")) throw std::runtime_error("a base cannot have a base");
+  if (Parse(library.rigTexts[baseName]).contains("base"))
+    throw std::runtime_error("a base cannot have a base");
   AssetJson merged = RigSource(baseName);
   source.erase("base");
   for (auto& [key, value] : source.items()) {
@@ -158,7 +160,8 @@ const AssetJson& Member(const AssetJson& object, const char* key) {
 }
 
 const Sheet& RequireSheet(std::string_view name) {
-  if (const auto first = library.firstSkins.find(name); first != library.firstSkins.end()) name = first->second;
+  if (const auto first = library.firstSkins.find(name); first != library.firstSkins.end())
+    name = first->second;
   return library.sheets.Get(name, [](auto& entry, Sheet& sheet) { ReadSheet(entry.source, sheet); });
 }
 

@@ -12,8 +12,8 @@ struct Rig;
 struct Sheet;
 struct Sprite;
 
-/// The baked art, read once and kept for the life of the process. Asking for a name that does not exist logs an
-/// error and gives an empty stand-in, never null.
+/// The baked art, read once and kept for the life of the process. Asking for a name that does not exist logs
+/// an error and gives an empty stand-in, never null.
 namespace Assets {
 
 /// Throws if the folder holds no baked art.

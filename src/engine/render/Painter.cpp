@@ -49,7 +49,8 @@ void Painter::DrawMesh(TextureId texture, std::span<const Corner> corners, std::
   color = color * _shade;
   if (Byte(color.a) == 0 || _clip.Size().x <= 0 || _clip.Size().y <= 0) return;
 
-  if (_list.batches.empty() || _list.batches.back().texture != texture || _list.batches.back().clip != _clip) {
+  if (_list.batches.empty() || _list.batches.back().texture != texture ||
+      _list.batches.back().clip != _clip) {
     _list.batches.push_back({.texture = texture,
                              .clip = _clip,
                              .firstVertex = static_cast<int>(_list.vertices.size()),

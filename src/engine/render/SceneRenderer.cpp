@@ -70,7 +70,8 @@ void SceneRenderer::DrawView(const World& world, const Camera* camera, Rect view
   _list.vertices.clear();
   _list.indices.clear();
   _list.batches.clear();
-  Painter painter(*this, _list, Transform::Of(viewport.Centre(), 0, viewport.Size() / kDesignSize * Vec2(1, -1)));
+  Painter painter(*this, _list,
+                  Transform::Of(viewport.Centre(), 0, viewport.Size() / kDesignSize * Vec2(1, -1)));
   for (const Placement& placement : BackToFront(world.root(), camera)) {
     painter.Begin(placement);
     placement.visual->Draw(painter);

@@ -30,7 +30,8 @@ void Place(const Node& node, Placement place, std::vector<Placement>& placed) {
     if (const auto view = ViewOf(node.Get<Canvas>())) place.transform = *view * node.WorldTransform();
     if (const Button* button = node.Get<Button>(); button && button->IsPressed()) {
       place.brightness *= kPressedBrightness;
-      place.squeeze = place.transform * Transform::Of({0, 0}, 0, Vec2(kPressedScale)) * place.transform.Inverse();
+      place.squeeze =
+          place.transform * Transform::Of({0, 0}, 0, Vec2(kPressedScale)) * place.transform.Inverse();
     }
     for (const auto& component : node.components()) {
       place.visual = dynamic_cast<Visual*>(component.get());
