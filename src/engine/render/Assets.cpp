@@ -199,6 +199,8 @@ void Open(const fs::path& folder) {
   library = std::move(opened);
 }
 
+const fs::path& Folder() { return library.folder; }
+
 void LoadAll() {
   for (const std::string& name : SheetNames()) RequireSheet(name);
   for (const std::string& name : EffectNames()) RequireEffect(name);
