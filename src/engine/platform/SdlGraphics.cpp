@@ -72,6 +72,10 @@ SdlGraphics::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 SdlGraphics::SdlGraphics(Mode mode, int width, int height, const char* title)
     : _video(mode), _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
+  if (SDL_DisplayMode desktop; mode == Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
   // Nothing here needs a depth buffer, and without a graphics card it would cost memory.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

@@ -43,9 +43,7 @@ Window::Window(const char* title, glm::ivec2 size, bool fullscreen)
     : _graphics(fullscreen ? SdlGraphics::Mode::Fullscreen : SdlGraphics::Mode::Windowed, size.x, size.y,
                 title),
       _screenSize(size) {
-  if (SDL_DisplayMode desktop;
-      fullscreen && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_graphics.window()), &desktop) == 0)
-    _screenSize = {desktop.w, desktop.h};
+  if (fullscreen) SDL_GetWindowSize(_graphics.window(), &_screenSize.x, &_screenSize.y);
   SDL_SetWindowMinimumSize(_graphics.window(), kSmallestWidth, kSmallestHeight);
   // Fingers and the mouse are pointers of their own, and neither is to pose as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

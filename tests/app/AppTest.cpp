@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/FramePacer.h"
+#include "app/Options.h"
+
+namespace vorne {
+namespace {
+
+std::optional<Options> Read(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), {"vorne", "--save-dir", "saves"});
+  return ReadOptions(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(OptionsTest, ReadsGoodOptionsAndRefusesBadOnes) {
+  const Options options =
+      Read({"--size", "800x600", "--seed", "7", "--table-server", "localhost:80"}).value();
+  EXPECT_EQ(options.windowSize, glm::ivec2(800, 600));
+  EXPECT_EQ(options.seed, 7u);
+  EXPECT_EQ(options.game.tableServer, "localhost:80");
+
+  for (const char* bad : {"--nonsense", "--size=800", "--size=0x0", "--seed=-1", "--table-server=localhost"})
+    EXPECT_THROW(Read({bad}), std::runtime_error) << bad;
+
+  setenv("VORNE_SAVE_KEY", "short", 1);
+  EXPECT_THROW(Read({}), std::runtime_error);
+  unsetenv("VORNE_SAVE_KEY");
+}
+
+TEST(FramePacerTest, SpeedDoesNotDependOnTheDisplayAndTheLoopDoesNotSpin) {
+  constexpr double kSeconds = 10;
+  constexpr double kNoSync = 1e6;
+  for (const double refreshRate : {30.0, 50.0, 59.94, 75.0, 144.0, kNoSync}) {
+    FramePacer pacer(0);
+    int steps = 0;
+    int frames = 0;
+    for (double now = 0; now < kSeconds; ++frames) {
+      now = std::max(now, pacer.NextFrame(60));
+      steps += pacer.TakeSteps(now);
+      now = std::floor(now * refreshRate + 1.01) / refreshRate;
+    }
+    EXPECT_NEAR(steps, 600, 3) << refreshRate;
+    EXPECT_LE(frames, steps) << refreshRate;
+  }
+}
+
+TEST(FramePacerTest, ALongStallIsNotCaughtUpWith) {
+  FramePacer pacer(0);
+  EXPECT_EQ(pacer.TakeSteps(5), FramePacer::kMostStepsAtOnce);
+  EXPECT_EQ(pacer.TakeSteps(5.001), 0);
+}
+
+}  // namespace
+}  // namespace vorne
