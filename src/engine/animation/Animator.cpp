@@ -19,7 +19,7 @@ constexpr float kTimeSlack = 1e-4f;
 
 }  // namespace
 
-Animator::Animator(std::string_view rigName) { SetController(Assets::GetRig(rigName)); }
+Animator::Animator(std::string_view rigName) : Animator(Assets::GetRig(rigName)) {}
 
 void Animator::SetController(const Rig* rig) {
   if (rig != _rig) {

@@ -26,6 +26,7 @@ class Animator : public Component {
   };
 
   explicit Animator(std::string_view rigName);
+  explicit Animator(const Rig* rig) { SetController(rig); }
 
   float speed = 1;
   /// Hit-stops: it stands still until every `Freeze` has had its `Thaw`, and `speed` is left alone.
