@@ -35,7 +35,7 @@ class AnimatorTest : public WorldFixture {
     return _animator.StateName();
   }
 
-  const Rig _rig = ReadRig(AssetJson::parse(kRig));
+  static inline const Rig _rig = ReadRig(AssetJson::parse(kRig));
   Animator& _animator = NewNode().Add<Animator>(&_rig);
   std::function<void()> _afterEvent = [] {};
 };

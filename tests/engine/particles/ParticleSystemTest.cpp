@@ -8,9 +8,9 @@ namespace {
 using ParticleSystemTest = WorldFixture;
 
 TEST_F(ParticleSystemTest, BurstAndStreamDoNotDependOnTheTimeScale) {
-  const Sprite sprite;
-  const Effect effect{.duration = 0.5f,
-                      .emitters = {{.sprites = {&sprite}, .burst = 5, .rate = 20, .life = {9, 9}}}};
+  static const Sprite sprite;
+  static const Effect effect{.duration = 0.5f,
+                             .emitters = {{.sprites = {&sprite}, .burst = 5, .rate = 20, .life = {9, 9}}}};
   for (const float scale : {1.0f, 0.2f}) {
     Time::SetScale(scale);
     const auto& system = NewNode().Add<ParticleSystem>(&effect, ParticleSystem::Start::WhenShown);
