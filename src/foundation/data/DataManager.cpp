@@ -1,0 +1,170 @@
+// Start-up: from the launch scene's creation to "COMPLETE".
+#include "foundation/data/DataManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/World.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Label.h"
+#include "foundation/GameOptions.h"
+#include "foundation/data/PassiveManager.h"
+#include "foundation/data/TableChecks.h"
+#include "foundation/data/WWWManager.h"
+#include "foundation/save/SaveSheet.h"
+#include "foundation/services/AdvertMgr.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/text/DataIOManager.h"
+#include "foundation/text/LocalTextData.h"
+
+namespace vorne {
+namespace {
+
+constexpr float kSecondsBetweenTables = 0.1f;
+constexpr float kSecondsBeforeComplete = 2;
+constexpr Color kFailureColor = Color::Hex(0xff6a58);
+
+std::string PackagedText(Table table) {
+  Files::Contents file = Files::Read(Platform::Get().AssetFolder() / "tables" / FileName(table));
+  if (!file) throw TableError(table, "the file is missing or cannot be read");
+  return std::move(file.bytes);
+}
+
+const std::string& DownloadedText(Table table, const HttpResponse& download) {
+  if (!download.error.empty()) throw TableError(table, "the download failed: " + download.error);
+  if (!download.Ok())
+    throw TableError(table, fmt::format("the server answered with status {}", download.status));
+  return download.body;
+}
+
+/// The random number keeps caches from answering.
+std::string AddressOf(Table table) {
+  return fmt::format("http://{}/Web/Vorne/{}?t={:.7f}", GameOptions::Current().tableServer, FileName(table),
+                     CosmeticRandom().Float());
+}
+
+/// The message may quote a stranger's table: keep it short, and to what any font and console can show.
+std::string Printable(std::string text) {
+  constexpr std::size_t kLongest = 240;
+  text.resize(std::min(text.size(), kLongest));
+  std::ranges::replace_if(
+      text, [](unsigned char c) { return c < ' ' || c > '~' || c == '<'; }, '?');
+  return text;
+}
+
+}  // namespace
+
+void DataManager::OnCreate() {
+  AdvertMgr::MakeIfMissing(advertMgrPre);
+  if (!ClaimInstance()) return;
+  TKManager::InitializeSaveKeyList();
+  TKManager::LoadAllData();
+  DataIOManager::LoadBaseAll();
+  SetLanguageKey(LocalTextData::CheckLanguage());
+}
+
+void DataManager::OnStart() { StartRoutine(StartUp()); }
+
+void DataManager::SetLanguageKey(ZQ::ZQ_LANGUAGE language) {
+  languageKey = LocalTextData::ColumnOf(language);
+}
+
+Routine DataManager::StartUp() {
+  _DoubleState = GetDoubleState();
+  if (GameOptions::Current().developer) ShowProgress->color = kBlack;
+  if (_resetPlayerpref) Platform::Get().Prefs().DeleteAll();
+
+  const Routine tables = _buildLocal ? ReadLocalTables() : DownloadTables();
+  co_await tables;
+  RequestDailyAchievemantData();
+  CheckAllTables();
+  if (_failed) co_return;
+
+  PassiveManager::Instance()->SetPassiveData();
+  for (const auto& step : _achievementSetUp) co_await step();
+
+  ShowProgress->text("Init Sound");
+  co_await SoundManager::Instance()->Init();
+  co_await Seconds{kSecondsBeforeComplete};
+
+  ShowProgress->text("Init Social Platform");
+  PlaySFX("SFX_IWillKillYou");
+  ShowProgress->text(kComplete);
+}
+
+const std::vector<DataManager::ServedTable>& DataManager::ServedTables() {
+  static const std::vector<ServedTable> kTables = {{Table::Player, &DataManager::RequestPlayerData},
+                                                   {Table::Enemy, &DataManager::RequestEnemyData},
+                                                   {Table::Stage, &DataManager::RequestStageData},
+                                                   {Table::Sequence, &DataManager::RequestEenemySeqData},
+                                                   {Table::Upgrade, &DataManager::RequestUpgradeData},
+                                                   {Table::Weapon, &DataManager::RequestWeaponData},
+                                                   {Table::Passive, &DataManager::RequestPassiveSkillData},
+                                                   {Table::Talk, &DataManager::RequestTalkData},
+                                                   {Table::Achievement, &DataManager::RequestAchievemantData},
+                                                   {Table::Settings, &DataManager::RequestGameSettings}};
+  return kTables;
+}
+
+Routine DataManager::ReadLocalTables() {
+  for (const ServedTable& entry : ServedTables()) {
+    (this->*entry.reader)(nullptr);
+    co_await Seconds{kSecondsBetweenTables};
+  }
+  RequestCostumeData();
+  co_await Seconds{kSecondsBetweenTables};
+}
+
+Routine DataManager::DownloadTables() {
+  WWWManager* web = WWWManager::Instance();
+  for (const ServedTable& entry : ServedTables()) {
+    if (_failed) co_return;
+    web->_OnHttpRequest.Subscribe(this, entry.reader);
+    const Routine download = web->RequestURL(AddressOf(entry.table));
+    co_await download;
+    web->_OnHttpRequest.Unsubscribe(this, entry.reader);
+  }
+  RequestCostumeData();
+}
+
+/// After a failure nothing more is read, so that the message stays up.
+void DataManager::Request(Table table, const char* progress, Download download) {
+  if (_failed) return;
+  ShowProgress->text(progress);
+  try {
+    Read(table, download ? DownloadedText(table, *download) : PackagedText(table));
+  } catch (const TableError& error) {
+    Fail(error);
+  }
+}
+
+void DataManager::CheckAllTables() {
+  if (_failed) return;
+  using namespace SaveRows;
+  const UpgradeItemSprite& sprites = *PassiveManager::Instance()->_sprite;
+  const TableSurroundings surroundings{
+      .hasText = &LocalTextData::HasText,
+      .hasGunSprite = [&sprites](const std::string& name) { return sprites._userGunIcon.contains(name); },
+      .hasSkillIcon = [&sprites](const std::string& name) { return sprites._userSkillIcon.contains(name); },
+      .skillIcons = static_cast<int>(sprites._skillOn.size()),
+      .enemyAnimators = static_cast<int>(_enemyAnimatorData.size()),
+      .guns = kGunSheet.ShippedRows(),
+      .costumes = std::min(kCostumeSheet.ShippedRows() - kFirstCostume,
+                           static_cast<int>(sprites._playerFront.size())),
+      .achievements = kAchievementSheet.ShippedRows() - kFirstAchievement};
+  try {
+    CheckTables(*this, surroundings);
+  } catch (const TableError& error) {
+    Fail(error);
+  }
+}
+
+void DataManager::Fail(const TableError& error) {
+  _failed = true;
+  const std::string cause = Printable(error.what());
+  Log::Error("cannot start: " + cause);
+  ShowProgress->color = kFailureColor;
+  ShowProgress->text("The game cannot start.\n" + cause);
+}
+
+}  // namespace vorne

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/utility/TableList.h"
+
+namespace vorne {
+
+/// The save store: four sheets, each held in memory and written whole, enciphered, to a file of its own.
+/// Rows count by position. DataManager knows what they mean.
+class TKManager {
+ public:
+  static constexpr const char* PATH_RESOURCE = "DataStorage/";
+  static constexpr const char* SHEETNAME_ITEMDATA = "ItemData";
+  static constexpr const char* SHEETNAME_SAVEDATA = "SaveData";
+  static constexpr const char* SHEETNAME_ACHIEVEDATA = "AchieveData";
+  static constexpr const char* SHEETNAME_NACHIEVEDATA = "NAchieveData";
+  static constexpr const char* SHEETNAME_COSTUMEDATA = "CostumeData";
+  static constexpr const char* FIRSTKEY_SAVEDATA = "saveID";
+  static constexpr const char* kValueColumn = "saveValue";
+  static constexpr const char* kStateColumn = "saveState";
+
+  static constexpr bool isEncryptWhenSave = true;
+  static constexpr const char* _prefix = "RW";
+  static constexpr const char* _extension = ".torvik";
+
+  static inline std::vector<std::string> saveKeyList;
+  static inline TableList saveDataTableList;
+  static inline TableList itemDataTableList;
+  static inline TableList achievemantTableList;
+  /// The achievement sheet of older versions. Only the migration reads it.
+  static inline TableList preAchievemantTableList;
+  static inline TableList costumeDataTableList;
+
+  static void InitializeSaveKeyList();
+  /// Forgets whatever was loaded before.
+  static void LoadAllData();
+  static void LoadSaveData();
+  /// Whether there is an older achievement sheet and no newer one.
+  static bool CheckSaveData();
+  static void MoveSaveData();
+  /// Loads the stored sheet, filling its gaps from the default. A damaged file is set aside, and the
+  /// default takes the place of that or of a missing one. Throws if there is no default.
+  static void LoadData(const std::string& sheet, TableList& rows, std::string_view firstKey);
+  /// The sheet as it is shipped.
+  static const TableList& Default(const std::string& sheet);
+
+  static void SaveData() { Save(SHEETNAME_SAVEDATA, saveDataTableList); }
+  static void SaveItemData() { Save(SHEETNAME_ITEMDATA, itemDataTableList); }
+  static void SaveCostumeData() { Save(SHEETNAME_COSTUMEDATA, costumeDataTableList); }
+  static void SaveAchieveData() { Save(SHEETNAME_NACHIEVEDATA, achievemantTableList); }
+
+ private:
+  static bool IsStored(const std::string& sheet);
+  static std::optional<TableList> LoadStored(const std::string& sheet, std::string_view firstKey);
+  static void SetAside(const std::string& sheet, std::string_view cause);
+  static void Save(const std::string& sheet, const TableList& rows);
+
+  static std::optional<std::string> LoadCSVFromStorage(const std::string& sheet);
+  static std::optional<std::string> LoadFileFromStorage(const std::string& name, const std::string& prefix,
+                                                        const std::string& extension);
+  static std::optional<std::string> LoadFileFromResources(const std::string& sheet);
+  static bool SaveCSVToStorage(const std::string& sheet, std::string_view text);
+  static bool SaveFileToStorage(const std::string& name, std::string_view bytes, const std::string& prefix,
+                                const std::string& extension);
+
+  static inline std::map<std::string, TableList> _defaults;
+  /// Sheets whose damaged file could not be moved out of the way, and so must not be written.
+  static inline std::set<std::string> _heldBack;
+};
+
+}  // namespace vorne

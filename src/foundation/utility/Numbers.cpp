@@ -1,0 +1,45 @@
+#include "foundation/utility/Numbers.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace vorne {
+namespace {
+
+/// Strips what from_chars does not accept: the blanks around a number, and its plus sign.
+std::string_view Bare(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == text.npos) return "";
+  text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  return text;
+}
+
+}  // namespace
+
+std::string GeneralNumber(double value) { return value == 0 ? "0" : fmt::format("{:.7G}", value); }
+
+std::optional<int> ParseWhole(std::string_view text) {
+  text = Bare(text);
+  const char* last = text.data() + text.size();
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), last, value);
+  if (end != last || error == std::errc::invalid_argument) return std::nullopt;
+  if (error == std::errc::result_out_of_range) return text.starts_with('-') ? INT_MIN : INT_MAX;
+  return value;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  std::string digits(Bare(text));
+  std::ranges::replace(digits, ',', '.');
+  const char* last = digits.data() + digits.size();
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), last, value);
+  if (end != last || error != std::errc() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace vorne

@@ -1,0 +1,7 @@
+#include "scenes/Scenes.h"
+
+namespace vorne {
+
+void BuildAchievementService(Node&, DataManager&) {}
+
+}  // namespace vorne
