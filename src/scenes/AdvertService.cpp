@@ -12,17 +12,18 @@ namespace {
 constexpr float kIndicatorDepth = -10;
 constexpr float kCardDepth = -20;
 
-/// The guns of the shop, fanned out round the logo.
+/// A gunsmith's sign: two of the shop's guns on either side of a skull.
 void BuildPoster(Node& poster) {
-  AddGlow(poster, "Moonlight", {0, 0}, {900, 380}, Color::Hex(0x3a5c94, 0.6f));
-  AddImage(poster, "Logo", "logo/logo", {0, 55}, {448, 160});
+  AddGlow(poster, "Moonlight", {0, 20}, {900, 320}, Color::Hex(0x3a5c94, 0.6f));
+  AddImage(poster, "Rays", "ui/rays", {0, 55}, {230, 200}).color = Palette::kBrass.WithAlpha(0.3f);
   for (const float side : {-1.0f, 1.0f}) {
-    Node& gun = AddIcon(poster, "Gun", side < 0 ? "guns/shopImg_wep_dragon" : "guns/shopImg_wep_dawn",
-                        {side * 330, 50}, 190)
-                    .node();
+    const char* sprite = side < 0 ? "guns/shopImg_wep_dragon" : "guns/shopImg_wep_dawn";
+    Node& gun = AddIcon(poster, "Gun", sprite, {side * 200, 60}, 240).node();
     gun.scale.x = side;
-    gun.rotation = side * 30;
+    gun.rotation = side * 14;
   }
+  AddIcon(poster, "Skull", "icons/skull", {0, 55}, 110);
+  AddImage(poster, "Divider", "ui/divider", {0, -38}, {560, 24});
 }
 
 HouseAdvertCard& BuildCard(Node& canvas) {
@@ -32,7 +33,7 @@ HouseAdvertCard& BuildCard(Node& canvas) {
 
   Node& poster = AddImage(window.body, "Poster", "ui/panel_inset", {0, 45}, {920, 330}).node();
   BuildPoster(poster);
-  card._slogan = &AddLabel(poster, "Slogan", "", {0, -92}, {840, 100}, {.size = 28, .wrap = true});
+  card._slogan = &AddLabel(poster, "Slogan", "", {0, -100}, {840, 96}, {.size = 28, .wrap = true});
 
   card._countdown = &AddLabel(window.body, "Countdown", "", {-135, -166}, {640, 40},
                               {.color = Palette::kBrass, .align = Align::Left});

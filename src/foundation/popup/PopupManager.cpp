@@ -1,6 +1,7 @@
 #include "foundation/popup/PopupManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"

@@ -12,8 +12,8 @@ namespace vorne {
 
 void HouseAdvertCard::Play(AdvertService::Completion onClosed) {
   _onClosed = std::move(onClosed);
-  _notice->text(LocalText("TEXT_ADVERT_NOTICE"));
-  _slogan->text(LocalText("TEXT_ADVERT_SLOGAN"));
+  _notice->text(LocalText("TEXT_ADVERT_LABEL"));
+  _slogan->text(LocalText("TEXT_ADVERT_BODY"));
   _skipText->text(LocalText("TEXT_ADVERT_SKIP"));
   node().Restart();
   StartRoutine(Run());
@@ -25,7 +25,7 @@ Routine HouseAdvertCard::Run() {
   while (Time::Real() < end) {
     const float left = std::min(static_cast<float>(end - Time::Real()), kSeconds);
     _progress->fillAmount(1 - left / kSeconds);
-    _countdown->text(LocalText("TEXT_ADVERT_COUNTDOWN", std::ceil(left)));
+    _countdown->text(FormatText("{0}  {1}", LocalText("TEXT_ADVERT_WAIT"), std::ceil(left)));
     co_await NextFrame{};
   }
   Close(true);

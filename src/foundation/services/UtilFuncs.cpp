@@ -13,10 +13,11 @@ template <class Widget>
 Routine Fade(Handle<Widget> widget, float to, float time, bool thenHide) {
   if (widget) {
     const float from = widget->color.a;
-    for (Stopwatch watch; widget; co_await EndOfFrame{}) {
+    for (Stopwatch watch; widget;) {
       const float t = watch.Fraction(time);
       widget->color.a = Lerp(from, to, t);
       if (t >= 1) break;
+      co_await EndOfFrame{};
     }
   }
   if (widget && thenHide) widget->node().SetActive(false);
