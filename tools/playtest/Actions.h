@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "playtest/Words.h"
+
+namespace vorne::playtest {
+
+class Driver;
+
+/// A journey under way.
+struct Trip {
+  Driver& driver;
+  std::filesystem::path pictureFolder;
+  int pictures = 0;
+  /// The fingers that `hold` put down, by the word that named their place.
+  std::map<std::string, int> held;
+};
+
+/// What was waited for never came.
+struct Stall : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// One line of a journey. It throws if it fails.
+using Action = std::function<void(Trip&)>;
+
+/// Takes an action off the line. Throws if the words make none.
+Action ReadAction(Words& words);
+
+}  // namespace vorne::playtest

@@ -1,0 +1,72 @@
+#include <set>
+
+#include "app/Options.h"
+#include "engine/render/Assets.h"
+#include "playtest/Commands.h"
+#include "playtest/Driver.h"
+#include "playtest/Journey.h"
+#include "preview/ContactSheet.h"
+
+namespace vorne::playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  Tally tally;
+  int pictures = 0;
+  double seconds = 0;
+};
+
+Outcome Play(const Overrides& overrides, const fs::path& file, const fs::path& pictureFolder) {
+  const Journey journey(file.string(), Files::ReadOrThrow(file == "-" ? "/dev/stdin" : file),
+                        {.game = GameOptionsOfEnvironment()});
+  Driver driver(overrides.Over(journey.setup()));
+  const int pictures = journey.Run(driver, pictureFolder);
+  return {driver.tally(), pictures, driver.Seconds()};
+}
+
+int DrawRigs(const fs::path& folder) {
+  fs::create_directories(folder);
+  int pictures = 0;
+  for (const std::string& rig : Assets::RigNames()) {
+    Log::Guarded(rig, [&] {
+      preview::DrawRig(rig, {}, folder / (rig + ".png"));
+      ++pictures;
+    });
+  }
+  return pictures;
+}
+
+}  // namespace
+
+Tally RunScript(const Overrides& overrides, const fs::path& file, const fs::path& pictureFolder) {
+  const Outcome outcome = Play(overrides, file, pictureFolder);
+  Report(outcome.tally)
+      .AddText("journey", file.stem().string())
+      .Add("game_seconds", outcome.seconds)
+      .Add("pictures", outcome.pictures)
+      .Print();
+  return outcome.tally;
+}
+
+Tally RunGallery(const Overrides& overrides, const fs::path& journeyFolder, const fs::path& pictureFolder) {
+  std::set<fs::path> journeys;
+  for (const auto& entry : fs::directory_iterator(journeyFolder))
+    if (entry.path().extension() == ".journey") journeys.insert(entry.path());
+  if (journeys.empty()) throw std::runtime_error("there are no journeys in " + journeyFolder.string());
+
+  Tally tally;
+  int pictures = 0;
+  for (const fs::path& journey : journeys) {
+    const Outcome outcome = Play(overrides, journey, pictureFolder);
+    tally += outcome.tally;
+    pictures += outcome.pictures;
+  }
+  pictures += DrawRigs(pictureFolder / "rigs");
+  tally.errors += static_cast<int>(Log::TakeErrors().size());
+  Report(tally).Add("pictures", pictures).Print();
+  return tally;
+}
+
+}  // namespace vorne::playtest

@@ -1,0 +1,109 @@
+#include "playtest/Sight.h"
+
+#include <fmt/core.h>
+
+#include "engine/animation/Figure.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerRouter.h"
+#include "playtest/Words.h"
+
+namespace vorne::playtest {
+namespace {
+
+Rect BoundsOf(const Node& node) { return ToDesignSpace(node).Bounds(node.LocalRect()); }
+
+/// The part of its rectangle that the screen and its masks leave.
+std::optional<Rect> SeenPart(const Node& node) {
+  Rect seen = BoundsOf(node);
+  const auto keepInside = [&](Rect area) {
+    const bool overlaps = seen.Overlaps(area);
+    seen = seen.Intersection(area);
+    return overlaps;
+  };
+  for (const Node* above = &node; above; above = above->parent()) {
+    if (!above->IsActive() || above->opacity <= 0 || above->scale.x * above->scale.y == 0)
+      return std::nullopt;
+    const Mask* mask = above->Get<Mask>();
+    if (mask && !keepInside(BoundsOf(mask->area ? *mask->area : *above))) return std::nullopt;
+  }
+  return keepInside(Rect::Around({0, 0}, kDesignSize)) ? std::optional(seen) : std::nullopt;
+}
+
+bool IsWithin(const Node* node, const Node& top) {
+  return node && (node == &top || IsWithin(node->parent(), top));
+}
+
+void CollectNamed(const Node& top, std::string_view name, std::vector<Node*>& found) {
+  for (const auto& child : top.children()) {
+    if (!child->IsActive()) continue;
+    if (child->name == name && std::ranges::count(found, child.get()) == 0) found.push_back(child.get());
+    CollectNamed(*child, name, found);
+  }
+}
+
+/// The nodes below `scopes` that fit one step of a path, such as "Item" or "Item[2]".
+std::vector<Node*> Narrow(const std::vector<Node*>& scopes, std::string_view step) {
+  const std::size_t bracket = step.ends_with(']') ? step.rfind('[') : std::string_view::npos;
+  std::vector<Node*> found;
+  for (const Node* scope : scopes) CollectNamed(*scope, step.substr(0, bracket), found);
+  if (bracket == std::string_view::npos) return found;
+
+  std::erase_if(found, [](const Node* node) { return !IsVisible(*node); });
+  const auto place = Parse<std::size_t>(step.substr(bracket + 1, step.size() - bracket - 2));
+  return place >= 1 && place <= found.size() ? std::vector{found[place - 1]} : std::vector<Node*>{};
+}
+
+void Describe(const Node& node, int indent, std::string& outline) {
+  if (!node.IsActive() || node.opacity <= 0) return;
+  outline += std::string(indent * 2, ' ') + node.name;
+  if (const Label* label = node.Get<Label>())
+    outline += fmt::format(" \"{}\"{}", label->text(), label->Overflows() ? " (overflows)" : "");
+  if (!IsVisible(node)) {
+    outline += " (out of sight)";
+  } else if (node.Get<PointerTarget>()) {
+    const Vec2 at = DesignToScreen(CentreOf(node));
+    outline += fmt::format(" @{:.0f},{:.0f}{}", at.x, at.y, IsReachable(node) ? "" : " (covered)");
+  }
+  outline += '\n';
+  // A figure's bones would drown everything else.
+  if (node.Get<Figure>()) return;
+  for (const auto& child : node.children()) Describe(*child, indent + 1, outline);
+}
+
+}  // namespace
+
+bool IsVisible(const Node& node) { return SeenPart(node).has_value(); }
+
+Vec2 CentreOf(const Node& node) { return SeenPart(node).value_or(BoundsOf(node)).Centre(); }
+
+bool IsReachable(const Node& node) {
+  const PointerTarget* target = IsVisible(node) ? TargetAt(CentreOf(node)) : nullptr;
+  return target && (IsWithin(&target->node(), node) || IsWithin(&node, target->node()));
+}
+
+std::vector<Node*> FindAllVisible(std::string_view path) {
+  std::vector<Node*> found{&World::Get().root()};
+  for (std::size_t start = 0, end = 0; end != std::string_view::npos; start = end + 1) {
+    end = path.find('/', start);
+    found = Narrow(found, path.substr(start, end - start));
+  }
+  std::erase_if(found, [](const Node* node) { return !IsVisible(*node); });
+  return found;
+}
+
+Node* FindVisible(std::string_view path) {
+  const std::vector<Node*> found = FindAllVisible(path);
+  if (found.size() <= 1) return found.empty() ? nullptr : found.front();
+  const auto reachable = std::ranges::find_if(found, [](const Node* node) { return IsReachable(*node); });
+  return reachable == found.end() ? found.front() : *reachable;
+}
+
+std::string DescribeTree(const Node& top) {
+  std::string outline;
+  Describe(top, 0, outline);
+  return outline;
+}
+
+}  // namespace vorne::playtest

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Node.h"
+
+/// What a player would see of the running world.
+namespace vorne::playtest {
+
+/// Shown, not faded out or shrunk to nothing, and at least partly on the screen and inside its masks.
+bool IsVisible(const Node& node);
+
+/// The middle of the part of it that can be seen, in design space.
+Vec2 CentreOf(const Node& node);
+
+/// Whether a press on its centre would go to it, or to a target above or below it in the tree.
+bool IsReachable(const Node& node);
+
+/// The visible nodes that fit a path, in the tree's order. "Shop/Buy" is a node named Buy anywhere below one
+/// named Shop, and "Item[2]/Buy" looks only below the second visible Item.
+std::vector<Node*> FindAllVisible(std::string_view path);
+
+/// The first of those that is reachable, or else the first; null if there is none.
+Node* FindVisible(std::string_view path);
+
+/// An outline of what is visible from a node down, with texts and places.
+std::string DescribeTree(const Node& top);
+
+}  // namespace vorne::playtest
