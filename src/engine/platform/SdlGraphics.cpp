@@ -1,6 +1,9 @@
 #include "engine/platform/SdlGraphics.h"
 
 #include <SDL_image.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/platform/SdlSupport.h"
 
@@ -9,6 +12,14 @@ namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr int kBytesPerPixel = 4;
+
+// The OpenGL driver never frees some of what it allocates as it starts and first draws. That is no leak of
+// ours.
+#ifdef __SANITIZE_ADDRESS__
+using DriverCalls = __lsan::ScopedDisabler;
+#else
+struct DriverCalls {};
+#endif
 
 SDL_BlendMode Premultiplied() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -72,6 +83,7 @@ SdlGraphics::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 SdlGraphics::SdlGraphics(Mode mode, int width, int height, const char* title)
     : _video(mode), _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
+  [[maybe_unused]] const DriverCalls driverCalls{};
   if (SDL_DisplayMode desktop; mode == Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
     width = desktop.w;
     height = desktop.h;
@@ -137,6 +149,7 @@ Vec2 SdlGraphics::OutputSize() const {
 }
 
 void SdlGraphics::Draw(const DrawList& list, Color background, TextureId target) {
+  [[maybe_unused]] const DriverCalls driverCalls{};
   SDL_Renderer* renderer = _renderer.get();
   SDL_SetRenderTarget(renderer, Find(target));
   SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b),
