@@ -53,7 +53,7 @@ void OpenAssets(const std::filesystem::path& folder) {
   const SoundPack sounds(folder / "sounds/sounds.pack");
 }
 
-void RunGame(const Options& options) {
+bool RunGame(const Options& options) {
   Log::SetVerbose(options.verbose);
   const Files::FolderLock lock(options.saveFolder);
   Platform platform(options.assetFolder, options.saveFolder);
@@ -68,6 +68,7 @@ void RunGame(const Options& options) {
   World world(options.seed, window.ScreenSize());
   StartGame(world, options.game);
   RunFrames(window, world, renderer, *platform.Audio());
+  return world.SceneIndex() != kLaunchScene || Log::TakeErrors().empty();
 }
 
 }  // namespace vorne

@@ -6,8 +6,8 @@
 
 int main(int argc, char** argv) {
   try {
-    if (const auto options = vorne::ReadOptions(argc, argv)) vorne::RunGame(*options);
-    return EXIT_SUCCESS;
+    const auto options = vorne::ReadOptions(argc, argv);
+    return !options || vorne::RunGame(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vorne: %s\n", error.what());
     return EXIT_FAILURE;

@@ -23,11 +23,10 @@ void BuildCounters(Node& root) {
 }
 
 Tally Play(const std::string& script) {
-  const Journey journey("test", script,
-                        {.assetFolder = "build/assets", .start = [](World& world, const GameOptions&) {
-                           world.RegisterScene(kTitleScene, BuildCounters);
-                           world.LoadScene(kTitleScene);
-                         }});
+  const Journey journey("test", script, {.start = [](World& world, const GameOptions&) {
+                          world.RegisterScene(kTitleScene, BuildCounters);
+                          world.LoadScene(kTitleScene);
+                        }});
   Driver driver(journey.setup());
   journey.Run(driver, {});
   return driver.tally();
