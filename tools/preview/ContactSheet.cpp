@@ -52,6 +52,10 @@ class Ruler {
 
 /// Runs every frame's copy up to its own time and holds it there.
 void RunToTheirTimes(World& world, const std::vector<Frame>& frames) {
+  // The cells are moved to their places afterwards, and must take their particles along.
+  for (const Frame& frame : frames) {
+    for (ParticleSystem* particles : frame.cell->GetAllBelow<ParticleSystem>()) particles->space = frame.cell;
+  }
   const float last = std::ranges::max(frames, {}, &Frame::time).time;
   for (float now = 0; now <= last + kStep; now += kStep) {
     for (const Frame& frame : frames) {

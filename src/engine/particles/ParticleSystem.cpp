@@ -92,14 +92,14 @@ void ParticleSystem::RunEmitters(double from, double to) {
   if (finished) _playing = false;
 }
 
-Transform ParticleSystem::Frame() const {
-  return node().WorldTransform() * Transform::Of({0, 0}, 0, Vec2(node().pixel()));
+Transform ParticleSystem::ToSpace() const {
+  return space ? space->WorldTransform().Inverse() * node().WorldTransform() : node().WorldTransform();
 }
 
 void ParticleSystem::Spawn(int emitterIndex, int count) {
   if (count <= 0) return;
   const Emitter& emitter = _effect->emitters[emitterIndex];
-  const Transform frame = Frame();
+  const Transform frame = ToSpace() * Transform::Of({0, 0}, 0, Vec2(node().pixel()));
   RandomStream& random = CosmeticRandom();
   for (; count > 0 && _particles.size() < kMostParticles; --count) {
     const Vec2 heading = Direction(Pick(emitter.angle));
@@ -122,7 +122,7 @@ void ParticleSystem::Spawn(int emitterIndex, int count) {
 void ParticleSystem::Draw(Painter& painter) const {
   if (_particles.empty()) return;
   const Transform local = painter.transform * Transform::Of({0, 0}, 0, Vec2(node().pixel()));
-  const Transform world = painter.transform * node().WorldTransform().Inverse();
+  const Transform world = painter.transform * ToSpace().Inverse();
 
   // Emitter by emitter, so that the source's order is the order of the layers.
   for (int i = 0; i < std::ssize(_effect->emitters); ++i) {

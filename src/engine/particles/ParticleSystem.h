@@ -19,6 +19,9 @@ class ParticleSystem : public Visual {
   Color startColor;
   /// Off for a system that its owner advances with `Simulate`.
   bool advancesItself = true;
+  /// Particles stay where they were born within this node, which must be above the system. Null means the
+  /// world.
+  const Node* space = nullptr;
 
   /// Starts the effect afresh; particles already flying fly on. Does nothing while the node is hidden.
   void Play();
@@ -40,7 +43,7 @@ class ParticleSystem : public Visual {
   struct Particle {
     int emitter;
     const Sprite* sprite;
-    /// From the effect's pixels to the world, as it was at birth.
+    /// From the effect's pixels to `space`, as it was at birth.
     Transform frame;
     Vec2 position, velocity;
     float age, life, size, rotation, spin, phase;
@@ -52,7 +55,7 @@ class ParticleSystem : public Visual {
   void OnAnimate() override;
   void RunEmitters(double from, double to);
   void Spawn(int emitter, int count);
-  Transform Frame() const;
+  Transform ToSpace() const;
 
   const Effect* _effect;
   Start _start;
