@@ -94,9 +94,9 @@ std::vector<std::filesystem::path> Under(const std::filesystem::path& folder, st
 bool Remove(const fs::path& file) { return unlink(file.c_str()) == 0; }
 
 std::optional<fs::path> SetAside(const fs::path& file) {
-  const std::string stem = file.string() + ".damaged";
-  fs::path target = stem;
-  for (int number = 2; Exists(target); ++number) target = stem + "." + std::to_string(number);
+  fs::path target = file.string() + ".damaged";
+  for (int number = 2; Exists(target); ++number)
+    target = file.string() + "." + std::to_string(number) + ".damaged";
   if (rename(file.c_str(), target.c_str()) != 0) return std::nullopt;
   return target;
 }

@@ -35,7 +35,7 @@ std::vector<std::filesystem::path> Under(const std::filesystem::path& folder, st
 /// False if there was nothing to remove, or it could not be done.
 bool Remove(const std::filesystem::path& file);
 
-/// Renames the file to `<name>.damaged`, or to `<name>.damaged.2` and so on where that is taken. Returns
+/// Renames the file to `<name>.damaged`, or to `<name>.2.damaged` and so on where that is taken. Returns
 /// the new path, or nothing if the file could not be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 

@@ -38,7 +38,7 @@ TEST_F(StorageTest, SettingAsideNeverReplacesAnEarlierCopy) {
   }
   EXPECT_FALSE(Files::Exists(_file));
   EXPECT_EQ(Files::Read(_folder.Path() / "file.damaged").bytes, "first");
-  EXPECT_EQ(Files::Read(_folder.Path() / "file.damaged.2").bytes, "second");
+  EXPECT_EQ(Files::Read(_folder.Path() / "file.2.damaged").bytes, "second");
 }
 
 TEST_F(StorageTest, AFolderHasOneLockAtATime) {

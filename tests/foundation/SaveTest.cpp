@@ -1,0 +1,195 @@
+#include <fmt/format.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "foundation/data/DataManager.h"
+#include "foundation/data/PassiveManager.h"
+#include "foundation/save/DataClass.h"
+#include "foundation/save/TKManager.h"
+#include "support/GameFixture.h"
+
+namespace vorne {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveTest : public GameFixture {
+ protected:
+  fs::path FileOf(std::string_view sheet, std::string_view suffix = "") const {
+    return _setup.saveFolder / fmt::format("RW{}.torvik{}", sheet, suffix);
+  }
+
+  /// A plain sheet with these values, a row each.
+  static std::string Sheet(const std::vector<std::string>& values) {
+    std::string text = "saveID\tsaveName\tsaveValue\tsaveState";
+    for (const std::string& value : values) text += fmt::format("\n0\tRow\t{}\tOff", value);
+    return text;
+  }
+
+  std::string OpenSsl(std::string_view direction, std::string_view input) const {
+    const fs::path in = _setup.saveFolder / "in", out = _setup.saveFolder / "out";
+    Files::Write(in, input);
+    const std::string command =
+        fmt::format("openssl enc {} -aes-256-ecb -K {:02x} -in '{}' -out '{}'", direction,
+                    fmt::join(_setup.game.saveKey, ""), in.string(), out.string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return Files::Read(out).bytes;
+  }
+};
+
+TEST_F(SaveTest, FilesGoBothWaysThroughOpenSsl) {
+  _setup.game.saveKey = "0123456789abcdef0123456789ABCDEF";
+  Files::Write(FileOf("SaveData"), "TK\x80R" + OpenSsl("-e", Sheet({"77", "1234"})));
+  LaunchToTitle();
+  EXPECT_EQ(Data()._highScore(), 77);
+  Data().AddCoin(1);
+  Data().BGMVolume(0.25f);
+
+  const std::string file = Files::ReadOrThrow(FileOf("SaveData"));
+  EXPECT_EQ(file.substr(0, 4), "TK\x80R");
+  const std::string text = OpenSsl("-d", file.substr(4));
+  EXPECT_TRUE(text.starts_with(Sheet({"77", "1235"}))) << text;
+  EXPECT_NE(text.find("\t0.25\t"), text.npos) << text;
+}
+
+TEST_F(SaveTest, ADamagedSheetIsKeptAndCostsOnlyItself) {
+  LaunchToTitle();
+  Data()._aCoin(9);
+  const std::pair<std::string, const char*> damages[] = {{"TK\x80R cut short", ".damaged"},
+                                                         {"no header here", ".2.damaged"}};
+  for (const auto& [bytes, suffix] : damages) {
+    Data()._coin(500);
+    Files::Write(FileOf("SaveData"), bytes);
+    Log::TakeWarnings();
+    Launch();
+    EXPECT_EQ(Log::TakeWarnings().size(), 1u);
+    EXPECT_EQ(Data()._coin(), 0);
+    EXPECT_EQ(Data()._aCoin(), 9);
+  }
+  for (const auto& [bytes, suffix] : damages) EXPECT_EQ(Files::Read(FileOf("SaveData", suffix)).bytes, bytes);
+
+  // A folder in a file's place is something that not even root can read.
+  fs::remove(FileOf("ItemData"));
+  fs::create_directory(FileOf("ItemData"));
+  Launch();
+  EXPECT_TRUE(fs::is_directory(FileOf("ItemData", ".damaged")));
+}
+
+TEST_F(SaveTest, OddCellsReadAsTheDefaultsAndSumsSaturate) {
+  Files::Write(FileOf("SaveData"), Sheet({"lots", "2147483640", "16", "-1", "15", "99", "0,5", "7"}));
+  Files::Write(FileOf("ItemData"), Sheet({"On", "On", ""}));
+  LaunchToTitle();
+  DataManager& data = Data();
+  EXPECT_EQ((std::vector{data._highScore(), data.PlayerAtkLv(), data.PlayerSpeedLv(), data.PlayerDefLv(),
+                         data.PlayerEquipID()}),
+            (std::vector{0, 0, 0, 15, 0}));
+  EXPECT_EQ(data.BGMVolume(), 0.5f);
+  EXPECT_EQ(GeneralNumber(data.SFXVolume()), TKManager::Default("SaveData")[7].Text("saveValue"));
+  EXPECT_EQ((std::vector{data.GetItemData(1), data.GetItemData(2), data.GetItemData(11)}),
+            (std::vector{false, true, true}));
+
+  data.AddCoin(100);
+  data.AddACoin(-1);
+  EXPECT_EQ(data._coin(), INT_MAX);
+  EXPECT_EQ(data._aCoin(), 0);
+}
+
+TEST_F(SaveTest, TheOlderAchievementSheetIsMovedOnce) {
+  std::vector<std::string> older;
+  for (int row = 0; row < 12; ++row) older.push_back(std::to_string(100 + row));
+  older.insert(older.end(), {"Off", "On"});
+  Files::Write(FileOf("AchieveData"), Sheet(older));
+  Launch();
+  std::vector<int> counters;
+  for (int kind = 0; kind < 9; ++kind) counters.push_back(Data().GetUserAchieveProgress(kind));
+  EXPECT_EQ(counters, (std::vector{100, 101, 106, 107, 108, 109, 110, 111, 0}));
+  EXPECT_TRUE(Data().GetAchieveSuccess(1));
+
+  Data().SetUserAchieveProgress(0, 5);
+  Launch();
+  EXPECT_EQ(Data().GetUserAchieveProgress(0), 5);
+  EXPECT_EQ(Files::Read(FileOf("AchieveData")).bytes, Sheet(older));
+}
+
+TEST_F(SaveTest, BeingKilledLosesAtMostTheChangeUnderWay) {
+  Launch();
+  for (int round = 0; round < 10; ++round) {
+    int saved[2];
+    ASSERT_EQ(pipe(saved), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    for (int gold = 1; child == 0; ++gold) {
+      Data()._coin(gold);
+      if (write(saved[1], &gold, sizeof gold) < 0) _exit(1);
+    }
+    close(saved[1]);
+    int gold = 0;
+    EXPECT_GT(read(saved[0], &gold, sizeof gold), 0);
+    usleep(round * 370);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(saved[0], &gold, sizeof gold) > 0) continue;
+    close(saved[0]);
+
+    Launch();
+    EXPECT_TRUE(Data()._coin() == gold || Data()._coin() == gold + 1) << Data()._coin() << " after " << gold;
+  }
+}
+
+TEST_F(SaveTest, ASnapshotCarriesSheetsAndPreferences) {
+  _setup.preferences = {{"Tutorial", "1"}};
+  Launch();
+  Data()._coin(321);
+  const std::string bytes = DataClass().ToByteArray();
+  Data()._coin(0);
+  game().platform().Prefs().DeleteAll();
+  DataClass::FromByteArray(bytes).value().SaveDataToTKManager();
+  game().Relaunch();
+  game().Step();
+  EXPECT_EQ(Data()._coin(), 321);
+  EXPECT_EQ(game().platform().Prefs().GetInt("Tutorial"), 1);
+}
+
+TEST_F(SaveTest, BadgesFollowTheGoldOnlyInABattleThatIsNotInPlay) {
+  LaunchTo(kLoadingScene);
+  DataManager& data = Data();
+  const Object listener;
+  int events = 0;
+  bool inPlay = true;
+  data.eventOnCoinChangeValue.Subscribe(&listener, [&events] { ++events; });
+  const int price = data._weaponData[1]._unlockGoldPrice;
+
+  data._coin(price);
+  data._run = {&listener, [&inPlay] { return inPlay; }, [] { return 0; }};
+  data._coin(price);
+  EXPECT_EQ(events, 0);
+  inPlay = false;
+  data._coin(price);
+  EXPECT_EQ(events, 1);
+  EXPECT_TRUE(data._GunNotiState && data._StatsNotiState);
+
+  for (const auto stat : {E::STATSTYPE::ATK, E::STATSTYPE::SPD, E::STATSTYPE::DEF}) data.SetUpgrade(stat, 15);
+  data._coin(price - 1);
+  EXPECT_FALSE(data._GunNotiState || data._StatsNotiState);
+}
+
+TEST_F(SaveTest, PassivesComeFromLevelsAboveTheirUnlockAndFromGear) {
+  LaunchTo(kLoadingScene);
+  DataManager& data = Data();
+  data._passiveData["shield"] = {._id = "shield", ._type = E::PASSIVETYPE::SHIELD, ._amount = 1.9f};
+  data._passiveData["drain"] = {._id = "drain", ._type = E::PASSIVETYPE::CPDOWN, ._amount = 0.2f};
+  data._upgradeData[0]._data._skillUnlock[0] = {4, "drain"};
+  data._weaponData[0]._passive = data._costumeData[0]._passive = {"shield"};
+
+  data.PlayerAtkLv(4);
+  EXPECT_EQ(PassiveManager::Instance()->GetPassiveData()._caDmgUp, 0);
+  data.PlayerAtkLv(5);
+  const PassiveEffect sum = PassiveManager::Instance()->GetPassiveData();
+  EXPECT_EQ(sum._caDmgUp, 0.2f);
+  EXPECT_EQ(sum._shieldUp, 2);
+  EXPECT_EQ(data._playerData.Clone()._testatklv, 5);
+}
+
+}  // namespace
+}  // namespace vorne

@@ -1,0 +1,201 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/ui/Label.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/text/LocalText.h"
+#include "foundation/text/LocalTextData.h"
+#include "support/GameFixture.h"
+
+namespace vorne {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kServedPath = "/Web/Vorne/";
+
+/// A static web server on loopback that holds a folder under kServedPath.
+class TableServer {
+ public:
+  explicit TableServer(fs::path folder) : _folder(std::move(folder)) {
+    _address.sin_family = AF_INET;
+    _address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof _address;
+    EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&_address), length), 0);
+    listen(_listener, 4);
+    getsockname(_listener, reinterpret_cast<sockaddr*>(&_address), &length);
+    setenv("no_proxy", "127.0.0.1", 1);
+    _thread = std::thread([this] {
+      for (int client; (client = accept(_listener, nullptr, nullptr)) >= 0; close(client)) Answer(client);
+    });
+  }
+
+  ~TableServer() {
+    shutdown(_listener, SHUT_RDWR);
+    _thread.join();
+    close(_listener);
+  }
+
+  std::string Address() const { return fmt::format("127.0.0.1:{}", ntohs(_address.sin_port)); }
+
+ private:
+  void Answer(int client) const {
+    std::string request;
+    for (char byte; !request.ends_with("\r\n\r\n") && read(client, &byte, 1) == 1;) request += byte;
+    const std::string prefix = fmt::format("GET {}", kServedPath);
+    Files::Contents file;
+    if (request.starts_with(prefix))
+      file = Files::Read(_folder / request.substr(prefix.size(), request.find("?t=") - prefix.size()));
+    const std::string reply = fmt::format("HTTP/1.0 {}\r\nContent-Length: {}\r\n\r\n{}",
+                                          file ? "200 OK" : "404 Not Found", file.bytes.size(), file.bytes);
+    send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+  }
+
+  fs::path _folder;
+  int _listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in _address{};
+  std::thread _thread;
+};
+
+std::string Shipped(Table table) { return Files::ReadOrThrow(fs::path("assets/tables") / FileName(table)); }
+
+HttpResponse Changed(Table table, const char* pointer, Json value) {
+  Json json = Json::parse(Shipped(table));
+  json.at(Json::json_pointer(pointer)) = std::move(value);
+  return {200, json.dump()};
+}
+
+class StartUpTest : public GameFixture {
+ protected:
+  static const std::string& Progress() { return Data().ShowProgress->text(); }
+
+  /// Starts from a stand-in server that gives one answer of the test's choosing.
+  void LaunchWith(Table odd, const HttpResponse& answer) {
+    _setup.game.tableServer = "tables";
+    _setup.start = [=](World& world, const GameOptions& options) {
+      auto& responses = Platform::Get().Use<FakeHttp>().responses;
+      for (int i = 0; i <= E::Index(Table::Settings); ++i) {
+        const auto table = static_cast<Table>(i);
+        responses[fmt::format("http://tables{}{}", kServedPath, FileName(table))] =
+            table == odd ? answer : HttpResponse{200, Shipped(table)};
+      }
+      StartGame(world, options);
+    };
+    Launch();
+  }
+};
+
+TEST_F(StartUpTest, GoesThroughItsTextsToTheTitleWithinSixSeconds) {
+  _setup.preferences = {{"Tutorial", "1"}};
+  _setup.game.resetPreferences = true;
+  Launch();
+  std::vector<std::string> texts;
+  while (game().world().SceneIndex() == kLaunchScene && game().Seconds() < 6) {
+    if (texts.empty() || texts.back() != Progress()) texts.push_back(Progress());
+    game().Step();
+  }
+  EXPECT_EQ(game().world().SceneIndex(), kTitleScene);
+  EXPECT_EQ(std::vector(texts.begin(), texts.begin() + 4),
+            (std::vector<std::string>{"LOADING PlayerData", "LOADING EnemyData", "LOADING StageData",
+                                      "LOADING EnemyData"}));
+  EXPECT_EQ(std::vector(texts.end() - 2, texts.end()), (std::vector<std::string>{"Init Sound", "COMPLETE"}));
+  EXPECT_EQ(game().mixer().TimesPlayed("SFX_IWillKillYou"), 1);
+  EXPECT_FALSE(game().platform().Prefs().HasKey("Tutorial"));
+  EXPECT_EQ(SoundManager::Instance()->GetVolBGMSound(), Data().BGMVolume());
+  EXPECT_THROW(SoundManager::Instance()->PlayBGMSound("SFX_rain"), std::runtime_error);
+}
+
+TEST_F(StartUpTest, StartsFromAWebServer) {
+  const Files::TemporaryFolder folder;
+  fs::copy("assets/tables", folder.Path());
+  Files::Write(folder.Path() / FileName(Table::Player),
+               Changed(Table::Player, "/PlayerData/damage", 123).body);
+  const TableServer server(folder.Path());
+  _setup.game.tableServer = server.Address();
+
+  // Steps take no real time here, and downloads do.
+  Launch();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (game().world().SceneIndex() != kTitleScene && std::chrono::steady_clock::now() < deadline)
+    game().Step();
+  EXPECT_EQ(game().world().SceneIndex(), kTitleScene);
+  EXPECT_EQ(Data()._playerData._attack, 123);
+}
+
+TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
+  using enum Table;
+  const std::tuple<Table, HttpResponse, const char*> cases[] = {
+      {Player, {404, "Not here"}, "status 404"},
+      {Talk, {0, "", "Timeout was reached"}, "Timeout"},
+      {Enemy, {200, "<html>"}, "not valid JSON"},
+      {Enemy, {200, std::string(100000, '[')}, "nested"},
+      {Player, {200, "[]"}, "\"Idle\""},
+      {Passive, Changed(Passive, "/PassiveSkillData/1/id", "damage_1"), "twice"},
+      {Stage, Changed(Stage, "/StageLevelData/0/enemyPoolData/0/type", "MON_NOBODY"), "MON_NOBODY"},
+      {Stage, Changed(Stage, "/StageGoldMonster/3/clearScore", 101), "split"},
+      {Sequence, Changed(Sequence, "/Sequence/GUARDIAN_1", Json::array()), "GUARDIAN_1"},
+      {Upgrade, Changed(Upgrade, "/UpgradePrice/1", {1, 2}), "15 prices"},
+      {Weapon, Changed(Weapon, "/SPWeaponData/2/shopImg", "blank"), "blank"},
+      {Weapon, Changed(Weapon, "/SPWeaponData/2/hitEffect", 1.5), "hitEffect"},
+      {Talk, Changed(Talk, "/Talk_Title/4", "TEXT_NOWHERE"), "TEXT_NOWHERE"},
+      {Achievement, {200, "header\n0,\"a,b\",c,PLAYCOUNT,many,GOLD,1"}, "\"many\""},
+      {Settings, Changed(Settings, "/GameSettings/secret_hp", {1, 2, 3}), "tiers"},
+  };
+  _setup.savedValues = {{"Gold", "500"}, {"EquippedGun", "3"}};
+  Launch();
+  _setup.savedValues.clear();
+  const fs::path save = _setup.saveFolder / "RWSaveData.torvik";
+  const auto written = fs::last_write_time(save);
+
+  for (const auto& [table, answer, cause] : cases) {
+    LaunchWith(table, answer);
+    game().Wait(8);
+    ASSERT_EQ(game().world().SceneIndex(), kLaunchScene) << cause;
+    EXPECT_NE(Progress().find(FileName(table)), std::string::npos) << Progress();
+    EXPECT_NE(Progress().find(cause), std::string::npos) << Progress();
+    ++_expectedErrors;
+  }
+  EXPECT_EQ(fs::last_write_time(save), written);
+}
+
+TEST_F(StartUpTest, PicksTheTextColumnByTheSystemLanguage) {
+  using enum SystemLanguage;
+  const std::pair<SystemLanguage, const char*> cases[] = {{Korean, "ko_KR"},
+                                                          {Chinese, "zh_CN"},
+                                                          {ChineseTraditional, "zh_TW"},
+                                                          {French, "FR"},
+                                                          {Italian, "en_US"}};
+  for (const auto& [language, column] : cases) {
+    _setup.language = language;
+    Launch();
+    EXPECT_EQ(LocalText("TEXT_EXIT_DESC"), LocalTextData::GetLocalText("TEXT_EXIT_DESC", column)) << column;
+  }
+  EXPECT_NE(LocalText("TEXT_ADVERT_BODY").find('\n'), std::string::npos);
+  EXPECT_EQ(LocalText("text_exit_desc"), "");
+  _expectedErrors = 1;
+}
+
+TEST_F(StartUpTest, TheLoadingSceneStaysPutAndASecondLaunchSceneKeepsTheServices) {
+  LaunchTo(kLoadingScene);
+  const int loads = game().world().SceneLoads();
+  game().Wait(3);
+  EXPECT_EQ(game().world().SceneLoads(), loads);
+  EXPECT_EQ(TextOf("Progress"), "COMPLTETE");
+
+  const DataManager* hub = DataManager::Instance();
+  LoadScene(kLaunchScene);
+  game().Wait(3);
+  EXPECT_EQ(game().world().SceneIndex(), kTitleScene);
+  EXPECT_EQ(DataManager::Instance(), hub);
+  EXPECT_NO_THROW(PlaySFX("SFX_bt_ok"));
+}
+
+}  // namespace
+}  // namespace vorne

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "foundation/services/FitCamera.h"
+#include "foundation/services/UtilFuncs.h"
+#include "foundation/text/LocalText.h"
+#include "foundation/utility/ZQCallback.h"
+#include "foundation/utility/ZQSecurity.h"
+#include "foundation/utility/ZQStorage.h"
+#include "foundation/utility/ZQStringParser.h"
+#include "foundation/utility/ZQTimeHelper.h"
+
+namespace vorne {
+namespace {
+
+using ZQ::ZQStringParser;
+
+TEST(SheetTextTest, ReadsUntidySheetsAndWritesThemSquare) {
+  TableList rows;
+  ASSERT_TRUE(ZQStringParser::ParseCSVToTableList("note\r\nID\ta\tb\r\n\r\nshort\t1\r\nlong\t2\t\tstray\n",
+                                                  rows, "ID"));
+  EXPECT_EQ(rows, (TableList{{{"ID", "short"}, {"a", "1"}}, {{"ID", "long"}, {"a", "2"}, {"b", ""}}}));
+  EXPECT_EQ(Log::TakeErrors().size(), 1u);
+
+  std::string text;
+  ZQStringParser::ParseTableListToCSV(rows, text, {"ID", "a", "b"});
+  EXPECT_EQ(text, "ID\ta\tb\nshort\t1\t\nlong\t2\t");
+  EXPECT_FALSE(ZQStringParser::ParseCSVToTableList("\n\n", rows));
+}
+
+TEST(SheetTextTest, DecodesByTheByteOrderMark) {
+  using namespace std::string_view_literals;
+  EXPECT_EQ(ZQ::DecodeText("\xEF\xBB\xBFID"), "ID");
+  EXPECT_EQ(ZQ::DecodeText("\xFF\xFEz\0\xE9\0\x3D\xD8\x00\xDE"sv), "zé😀");
+  EXPECT_EQ(ZQ::DecodeText("\xFE\xFF\xD5\x5C"sv), "한");
+}
+
+TEST(CipherContainerTest, OpensPlainAndEncipheredBytesButNotBrokenOnes) {
+  using Tessark::TKSecurity;
+  const std::string sealed = TKSecurity::EncryptBytesByZQAES("sixteen letters.");
+  EXPECT_EQ(sealed.size(), 4u + 32);
+  EXPECT_EQ(TKSecurity::Open(sealed), "sixteen letters.");
+  EXPECT_EQ(TKSecurity::Open(sealed.substr(0, 4)), sealed.substr(0, 4));
+  EXPECT_EQ(TKSecurity::Open(sealed.substr(0, 30)), std::nullopt);
+  EXPECT_FALSE(ZQ::ZQSecurity::IsEncryptedByZQAES(sealed));
+}
+
+TEST(NumbersTest, ReadsAndWritesWithoutALocaleAndNeverWraps) {
+  const std::pair<const char*, std::optional<int>> wholes[] = {
+      {" +12 ", 12}, {"-3", -3}, {"99999999999", INT_MAX}, {"1.5", {}}, {"12x", {}}, {"+-1", {}}, {"", {}}};
+  for (const auto& [text, value] : wholes) EXPECT_EQ(ParseWhole(text), value) << text;
+  EXPECT_EQ(ParseNumber("0,5"), 0.5);
+  EXPECT_EQ(ParseNumber("nan"), std::nullopt);
+  EXPECT_EQ(SaturatingAdd(INT_MAX, 1), INT_MAX);
+  EXPECT_EQ(FormatText("{1} {0} {2:00} {3} {x}", 0.1f * 3, "a", 7), "a 0.3 07 {3} {x}");
+
+  ZQ::ZQFloat guarded = 2.7f;
+  EXPECT_EQ(++guarded + 1, 4.0f);
+  DateTime date;
+  ASSERT_TRUE(ZQ::ZQTimeHelper::ConvertFromString(date, "since 1970-1-2 0:1:5, roughly"));
+  EXPECT_EQ(ZQ::ZQTimeHelper::ConvertToUnixTimestamp(date), 86465);
+}
+
+TEST(JoinRequestTest, AnswersOnceWithTheFirstFailureOrTheLastSuccess) {
+  const auto reporting = [](bool success) {
+    return [success](ZQ::ZQCallbackOnFinish done) { done(success); };
+  };
+  std::vector<bool> heard;
+  const auto hear = [&heard](bool success) { heard.push_back(success); };
+  ZQ::ZQCallback::JoinRequest(hear, {reporting(false), reporting(true), reporting(false)});
+  ZQ::ZQCallback::JoinRequest(hear, {reporting(true), reporting(true)});
+  ZQ::ZQCallback::JoinRequest(hear, {});
+  EXPECT_EQ(heard, (std::vector{false, true}));
+}
+
+TEST(UtilFuncsTest, SamplesCurvesSplitsDigitsAndFitsTheCamera) {
+  const std::vector<Vec2> curve = UtilFuncs::calcBezier({0, 0}, {8, 0}, {0, 4}, {8, 4}, 90);
+  ASSERT_EQ(curve.size(), 90u);
+  EXPECT_NEAR(Length(curve[45] - Vec2(4, 3)), 0, 1e-3);
+  EXPECT_EQ(UtilFuncs::GetIntArray(507), (std::vector{7, 0, 5}));
+  EXPECT_EQ(FitCamera::ViewportFor({1024, 768}), (Rect{{0, 0.125f}, {1, 0.875f}}));
+  EXPECT_NEAR(FitCamera::ViewportFor({2340, 1080}).Size().x, 0.82, 0.01);
+}
+
+TEST(UtilFuncsTest, MovesAndFadesRunOnGameTimeAndCompleteAtOnceWithoutALength) {
+  World world;
+  Node& node = world.root().AddChild("Node");
+  Image& image = node.Add<Image>(kWhite);
+  Component& runner = world.root().AddChild("Runner").Add<Component>();
+  int arrivals = 0;
+  const auto steps = [&world](int count) {
+    while (count-- > 0) world.Step();
+  };
+
+  runner.StartRoutine(UtilFuncs::GameObjectMoveTo(&node, {2, 0}, 0, [&arrivals] { ++arrivals; }));
+  runner.StartRoutine(UtilFuncs::ImageFadeTo(&image, 0.5f, -1));
+  EXPECT_EQ(node.position.x, 2);
+  EXPECT_EQ(image.color.a, 0.5f);
+
+  runner.StartRoutine(
+      UtilFuncs::RectTransformMoveFromLocal(&node, {6, 0}, 0.5f, [&arrivals] { ++arrivals; }));
+  steps(15);
+  Time::SetScale(0);
+  steps(60);
+  EXPECT_NEAR(node.position.x, 5, 1e-3);
+  Time::SetScale(1);
+  steps(15);
+  EXPECT_EQ(node.position.x, 8);
+  EXPECT_EQ(arrivals, 2);
+
+  runner.StartRoutine(UtilFuncs::ImageFadeToAndDisapear(&image, 0, 1));
+  node.Destroy();
+  steps(3);
+  EXPECT_EQ(world.RoutineCount(), 0u);
+}
+
+}  // namespace
+}  // namespace vorne
