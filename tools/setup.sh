@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config ccache mold clang-format
   # The game's libraries
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libunibreak-dev libopenal-dev libvorbis-dev libphysfs-dev
-  libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libcsv-dev libfmt-dev libspdlog-dev libcli11-dev
+  openssl libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libcsv-dev libfmt-dev libspdlog-dev libcli11-dev
   libglm-dev libgtest-dev libgmock-dev
   # OpenGL, with or without a graphics card or a display
   libgl1 libegl1 libgles2 libegl-mesa0 libgl1-mesa-dri

@@ -46,7 +46,7 @@ void BuildLaunchScene(Node& root) {
   Label& progress = BuildSplash(root);
   // The hub comes first: the other services find the saves and the texts loaded when they are created.
   DataManager& data = BuildDataHub(root, progress);
-  root.AddChild("SoundManager").Add<SoundManager>();
+  if (!SoundManager::Instance()) root.AddChild("SoundManager").Add<SoundManager>();
   BuildPassiveService(root);
   BuildPopupService(root);
   BuildAchievementService(root, data);
