@@ -15,7 +15,7 @@ constexpr float kLeftButton = -165;
 constexpr float kRightButton = 165;
 /// The middle of the words, beside the picture.
 constexpr Vec2 kMessageAt{98, 40};
-constexpr Vec2 kMessageBox{470, 190};
+constexpr Vec2 kMessageBox{440, 190};
 
 /// A window with a picture and a message, to which each form adds its buttons.
 template <class Form>
@@ -30,7 +30,7 @@ struct FormBuilder {
     AddIcon(well, "Picture", picture, {0, 0}, 150);
     form._title = &window.title;
     form._desc = &AddLabel(window.body, "Message", "", kMessageAt, kMessageBox,
-                           {.size = 25, .wrap = true, .bold = false, .outline = 0});
+                           {.size = 27, .wrap = true, .bold = false, .outline = 0});
     AddImage(window.body, "Divider", "ui/divider", {0, -72});
   }
 

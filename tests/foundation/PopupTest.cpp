@@ -1,3 +1,4 @@
+#include "engine/ui/Label.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/popup/AdvertOffer.h"
 #include "foundation/popup/PopupManager.h"
@@ -66,6 +67,20 @@ TEST_F(PopupTest, FormsAndToastsShowTheirNumbers) {
   EXPECT_EQ(TextOf("ToastText"), LocalText("TEXT_GET_GOLD", 40));
   game().Wait(2);
   EXPECT_FALSE(IsVisible("Toast"));
+}
+
+TEST_F(PopupTest, EveryMessageFitsItsFormInEveryLanguage) {
+  Trace keys = {"Review_0", "CanSkip_0", "Buff_0", "Gold_0", "Exit_0", "Exit_1", "Exit_2"};
+  for (int number = 0; number <= 8; ++number) keys.push_back("Error_" + std::to_string(number));
+  for (int language = 0; language <= static_cast<int>(SystemLanguage::Turkish); ++language) {
+    _setup.language = static_cast<SystemLanguage>(language);
+    Launch();
+    for (const std::string& key : keys) {
+      Popups().ActivePopup(key);
+      for (const Label* label : Popups().Stack().back()->GetAllBelow<Label>())
+        EXPECT_FALSE(label->Overflows()) << label->text();
+    }
+  }
 }
 
 TEST_F(PopupTest, AFormClosesItselfAndNotWhatItsCallbackOpened) {
