@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "battle/flow/GameManager.h"
+#include "battle/gauge/DarkGauge.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -59,6 +62,24 @@ Reading Saved(Driver&, Word name) {
   return row ? Reading(std::string(row->Text(TKManager::kValueColumn))) : std::nullopt;
 }
 
+/// A look at the run, of which there is none outside the battle.
+template <auto read>
+Reading OfRun(Driver&, Word) {
+  return GameManager::Instance() ? Reading(read(Game())) : std::nullopt;
+}
+
+const char* StateName(const GameManager& run) {
+  constexpr const char* kNames[] = {"MENU", "READY",       "TUTORIAL",  "PLAY", "PAUSED", "OVER",
+                                    "SKIP", "BOSS_APPEAR", "BOSS_DEAD", "JUMP", "TIMEOUT"};
+  return kNames[E::Index(run._gameState())];
+}
+
+int Kills(const GameManager& run) { return run.GameScore(); }
+int Gold(const GameManager& run) { return run.CurrentCoin(); }
+int Wave(const GameManager& run) { return run._gameWave; }
+float Gauge(const GameManager& run) { return run._darkGauge->_currentCP; }
+float Zoom(const GameManager& run) { return Camera::kWideSize / run._camera->orthographicSize; }
+
 /// Keep docs/playtest.md in step with this table.
 constexpr Probe kProbes[] = {
     // The screen
@@ -68,6 +89,14 @@ constexpr Probe kProbes[] = {
     {"count", "NODE", [](Driver&, Word path) -> Reading { return FindAllVisible(path).size(); }},
     {"overflowing", "", Overflowing},
     {"timescale", "", [](Driver&, Word) -> Reading { return Time::Scale(); }},
+
+    // The run
+    {"state", "", OfRun<StateName>},
+    {"kills", "", OfRun<Kills>},
+    {"gold", "", OfRun<Gold>},
+    {"wave", "", OfRun<Wave>},
+    {"gauge", "", OfRun<Gauge>},
+    {"zoom", "", OfRun<Zoom>},
 
     // The machine
     {"played", "CLIP", [](Driver& driver, Word clip) -> Reading { return driver.mixer().TimesPlayed(clip); }},

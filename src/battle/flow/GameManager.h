@@ -274,6 +274,9 @@ class GameManager : public SceneSingleton<GameManager> {
   bool _isFirst = false;
 
  private:
+  /// From a landing to the first enemy, in seconds.
+  static constexpr float kSummonDelay = 1.5f;
+
   /// What the camera shows: a centre, and half the height.
   struct View {
     Vec2 centre;
@@ -292,6 +295,7 @@ class GameManager : public SceneSingleton<GameManager> {
   void OnAppPause(bool pause);
   void AddBackKeyDelegate();
 
+  void CloseRun();
   void OpenResult(bool coinAd);
   void CollectFlyingCoins();
 
@@ -311,6 +315,7 @@ class GameManager : public SceneSingleton<GameManager> {
   void ShowHud(bool shown);
   void ShowForestFog(bool shown);
   void ShowBossName();
+  void MoveCameraForBoss(Routine move);
   bool EndBossEntrance();
   void AbandonBossCloseUp();
 
@@ -325,6 +330,8 @@ class GameManager : public SceneSingleton<GameManager> {
   int _soulDrainOrder = 0;
   int _coinDrainOrder = 0;
   bool _isLastBoss = false;
+  /// The tutorial has registered the back key already.
+  bool _isTutorialBackkey = false;
   /// The skip's hail of shots is on.
   bool _shotEffect = false;
   Routine _cameraMove;

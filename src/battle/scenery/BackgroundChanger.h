@@ -37,6 +37,7 @@ class BackgroundChanger : public SceneSingleton<BackgroundChanger> {
  private:
   void OnCreate() override { ClaimInstance(); }
   void OnStart() override { StartRoutine(SkyMover()); }
+  void OnDestroy() override;
   Routine SkyMover();
 };
 

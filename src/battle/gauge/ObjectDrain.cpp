@@ -1,0 +1,53 @@
+#include "battle/gauge/ObjectDrain.h"
+
+#include "battle/flow/GameManager.h"
+#include "battle/gauge/DarkGauge.h"
+#include "engine/core/Random.h"
+#include "foundation/services/UtilFuncs.h"
+
+namespace vorne {
+namespace {
+
+constexpr int kPathPoints = 30;
+/// With fewer points left than this, the orb darts straight to the last.
+constexpr std::size_t kDartPoints = 10;
+
+}  // namespace
+
+void ObjectDrain::Gogo() {
+  const Vec2 start = node().WorldPosition();
+  const Vec2 bend = start + Vec2{Random().Float(-1, 2.5f), Random().Float(-2, 2)};
+  const std::vector<Vec2> path =
+      UtilFuncs::calcBezier(start, _endObject->WorldPosition(), bend, bend, kPathPoints);
+  _moveList.assign(path.begin(), path.end());
+  node().SetActive(true);
+  StartRoutine(DrainMove());
+}
+
+/// A point a frame, whatever the time scale. An orb taken over in flight has two of these on one path.
+Routine ObjectDrain::DrainMove() {
+  co_await EndOfFrame{};
+  while (_moveList.size() >= kDartPoints) {
+    if (Game()._gameState() != E::GAMESTATE::PAUSED) {
+      node().SetWorldPosition(_moveList.front());
+      _moveList.pop_front();
+    }
+    if (_moveList.size() >= kDartPoints) co_await EndOfFrame{};
+  }
+  const Routine dart = UtilFuncs::GameObjectMoveTo(&node(), _moveList.back(), Random().Float(0.1f, 0.25f));
+  co_await dart;
+  co_await DrainDestroy();
+}
+
+Routine ObjectDrain::DrainDestroy() {
+  DarkGauge& gauge = *Game()._darkGauge;
+  if (_killdrain) {
+    gauge.DecreaseGauge(_decreaseGauge);
+  } else {
+    gauge.PlayerAttack();
+  }
+  co_await NextFrame{};
+  node().SetActive(false);
+}
+
+}  // namespace vorne

@@ -1,0 +1,23 @@
+#include "battle/scenery/ParticleAnimation.h"
+
+#include <utility>
+
+#include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace vorne {
+
+void ParticleAnimation::OnCreate() {
+  _systems = node().GetAllBelow<ParticleSystem>();
+  for (ParticleSystem* system : _systems) system->advancesItself = false;
+}
+
+void ParticleAnimation::OnShow() { lastTime = Time::Real(); }
+
+void ParticleAnimation::OnUpdate() {
+  const double now = Time::Real();
+  const auto elapsed = static_cast<float>(now - std::exchange(lastTime, now));
+  for (ParticleSystem* system : _systems) system->Simulate(elapsed);
+}
+
+}  // namespace vorne
