@@ -38,6 +38,8 @@ void RunFrames(Window& window, World& world, SceneRenderer& renderer, Mixer& mix
       world.Step();
       mixer.Update();
     }
+    // A sheet a frame: they are all in before the splash is over, and it does not have to wait for them.
+    renderer.PreloadNext();
     if (window.IsMinimized()) continue;
     renderer.Draw(world);
     window.graphics().Present();
@@ -62,7 +64,6 @@ bool RunGame(const Options& options) {
   Window& window = platform.Use<Window>("Vorne", options.windowSize, options.fullscreen);
   ShowIcon(window);
   SceneRenderer renderer(window.graphics());
-  renderer.Preload();
   platform.Install(OpenSoundDevice());
 
   World world(options.seed, window.ScreenSize());

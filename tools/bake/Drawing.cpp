@@ -197,11 +197,14 @@ std::vector<Piece> RenderPieces(const std::string& svg, const std::string& skin)
   DropOtherSkins(root, skin);
   const Canvas canvas(Recoloured(document, skin), {(*viewBox)[2], (*viewBox)[3]});
 
+  std::multiset<std::string> ids;
+  for (const pugi::xpath_node& id : document.select_nodes("//@id")) ids.insert(id.attribute().value());
+
   std::vector<Piece> pieces;
   for (const pugi::xpath_node& each : document.select_nodes(kPieces)) {
     const std::string id = each.node().attribute("id").value();
-    if (id.empty() || lacking.erase(id) == 0)
-      throw std::runtime_error("a piece needs an id of its own: \"" + id + '"');
+    if (ids.count(id) != 1) throw std::runtime_error("a piece needs an id of its own: \"" + id + '"');
+    lacking.erase(id);
     pieces.push_back(RenderPiece(canvas, each.node(), root.attribute("data-scale").as_float(kDefaultScale)));
   }
   for (const std::string& name : lacking) pieces.push_back({.name = name});

@@ -132,7 +132,7 @@ void Driver::Draw() {
   if (!_graphics) _graphics = Graphics::CreateOffscreen(_setup.screenSize.x, _setup.screenSize.y);
   if (!_renderer) {
     _renderer = std::make_unique<SceneRenderer>(*_graphics);
-    if (_setup.drawn) _renderer->Preload();
+    while (_setup.drawn && _renderer->PreloadNext()) continue;
   }
   _renderer->Draw(*_world);
   _graphics->Finish();

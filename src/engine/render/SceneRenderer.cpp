@@ -15,18 +15,21 @@ Rect Letterbox(Vec2 screen, Vec2 output) {
 }
 
 SceneRenderer::SceneRenderer(Graphics& graphics)
-    : _graphics(graphics), _glyphs(std::make_unique<GlyphAtlas>(graphics)) {}
+    : _graphics(graphics),
+      _glyphs(std::make_unique<GlyphAtlas>(graphics)),
+      _toPreload(Assets::SheetNames()) {}
 
 SceneRenderer::~SceneRenderer() {
   DropSceneTextures();
   for (const auto& [sheet, texture] : _textures) _graphics.ReleaseTexture(texture);
 }
 
-void SceneRenderer::Preload() {
-  for (const std::string& name : Assets::SheetNames()) {
-    const Sheet& sheet = *Assets::GetSheet(name);
-    if (sheet.resident) TextureOf(sheet);
-  }
+bool SceneRenderer::PreloadNext() {
+  if (_toPreload.empty()) return false;
+  const Sheet& sheet = *Assets::GetSheet(_toPreload.back());
+  _toPreload.pop_back();
+  if (sheet.resident) TextureOf(sheet);
+  return true;
 }
 
 TextureId SceneRenderer::TextureOf(const Sheet& sheet) {

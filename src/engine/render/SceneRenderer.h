@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/platform/Graphics.h"
 
@@ -19,8 +21,8 @@ class SceneRenderer {
   explicit SceneRenderer(Graphics& graphics);
   ~SceneRenderer();
 
-  /// Loads every resident sheet now, so that nothing is read from disk in play.
-  void Preload();
+  /// Loads one more of the resident sheets, so that none is read from disk in play. False when all are in.
+  bool PreloadNext();
   /// Draws the game's screen as large as fits the output, with bars where the shapes differ.
   void Draw(const World& world);
   /// Draws what a camera sees over a rectangle of the target's pixels.
@@ -38,6 +40,7 @@ class SceneRenderer {
   std::unique_ptr<GlyphAtlas> _glyphs;
   std::map<const Sheet*, TextureId> _textures;
   std::map<std::shared_ptr<RenderTexture>, TextureId> _targets;
+  std::vector<std::string> _toPreload;
   DrawList _list;
   int _sceneLoads = 0;
 };
