@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace vorne {
+
+class AchievemantController;
+class Image;
+class Label;
+struct AchievemantData;
+
+/// A row of the achievements popup.
+class AchivemantItemInfo : public Component {
+ public:
+  /// `index` is the slot of a daily goal, and 0 for any other.
+  void SetAchieve(const AchievemantData& data, int current, int index);
+  /// The collect button. It does nothing unless the row's reward is waiting.
+  void OnGetReward();
+
+  // Set by the scene.
+  AchievemantController* _controller = nullptr;
+  Label* _nameText = nullptr;
+  Label* _descText = nullptr;
+  Label* _currentProgress = nullptr;
+  Label* _rewardText = nullptr;
+  Image* _iconSprite = nullptr;
+  // These may be null.
+  Image* _progressBar = nullptr;
+  Image* _achieveRewardLocal = nullptr;
+  Node* _rewardObject = nullptr;
+
+ private:
+  int _index = 0;
+  const AchievemantData* _data = nullptr;
+};
+
+}  // namespace vorne
