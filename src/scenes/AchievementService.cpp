@@ -1,7 +1,50 @@
+#include "engine/animation/Animator.h"
+#include "engine/render/Assets.h"
+#include "foundation/data/DataManager.h"
+#include "progression/achievement/AchievemantManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/Widgets.h"
 
 namespace vorne {
+namespace {
 
-void BuildAchievementService(Node&, DataManager&) {}
+std::vector<const Sprite*> KindIcons() {
+  using Kind = E::ACHIEVEMANT;
+  std::vector<const Sprite*> icons(E::Index(Kind::KILLCOUNTE) + 1);
+  for (int kind = 0; kind < kAchievementCounters; ++kind)
+    icons[kind] = Assets::GetSprite("icons/achieve_" + std::to_string(kind));
+  icons[E::Index(Kind::CREDIT)] = Assets::GetSprite("icons/achieve_credit");
+  icons[E::Index(Kind::SUPERGUARD)] = Assets::GetSprite("icons/achieve_super");
+  icons[E::Index(Kind::KILLCOUNTE)] = Assets::GetSprite("icons/achieve_baal");
+  return icons;
+}
+
+/// It rises at the bottom of the screen, where it hides neither the fight nor a button.
+void BuildCompletionPopup(Node& canvas, AchievemantManager& goals) {
+  Node& anchor = canvas.AddChild("CompletionAnchor", OnScreen(600, 660));
+  Node& banner = AddImage(anchor, "Completion", "ui/toast", {0, 0}, {480, 88}).node();
+  Node& medal = banner.AddChild("Medal", {-172, 0});
+  AddImage(medal, "Rays", "ui/rays", {0, 0}, {220, 220}).color = Palette::kBrass.WithAlpha(0.7f);
+  goals._achieveCompleteIcon = &AddIcon(medal, "Icon", "icons/achieve_daily", {0, 0}, 92);
+  goals._achieveCompleteText = &AddLabel(banner, "Headline", "", {42, 17}, {310, 26},
+                                         {.size = 19, .color = Palette::kBrass, .align = Align::Left});
+  goals._achieveCompleteName =
+      &AddLabel(banner, "CompletedName", "", {42, -12}, {310, 36}, {.size = 27, .align = Align::Left});
+  goals._popUpAnimator = &anchor.Add<Animator>("achievement_done");
+  goals._popUpAnimator->realTime = true;
+}
+
+}  // namespace
+
+void BuildAchievementService(Node& root, DataManager& data) {
+  Node& canvas = AddCanvas(root, "AchievemantManager", Canvas::Kind::Screen, Layer::Overlay);
+  AchievemantManager& goals = canvas.Add<AchievemantManager>();
+  goals._achieveIcon = KindIcons();
+  goals._getSprite.fill(Assets::GetSprite("icons/collect"));
+  BuildCompletionPopup(canvas, goals);
+
+  data._achievementSetUp = {[] { return Achievements().SetAchievemantManager(); },
+                            [] { return Achievements().SetAchievemantData(); }};
+}
 
 }  // namespace vorne
