@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,6 +120,9 @@ class DataManager : public Singleton<DataManager>, public GameTables {
   void CheckaCoinUseable() { eventOnCoinChangeValue.Fire(); }
   bool _StatsNotiState = false;
   bool _GunNotiState = false;
+  /// Whether a locked costume can be afforded; nothing if none is locked. The first and the last do not
+  /// count.
+  std::optional<bool> CostumeNotiState() const;
   /// The currencies or the badges may have changed. Gold picked up in play does not fire it.
   Signal<> eventOnCoinChangeValue;
 

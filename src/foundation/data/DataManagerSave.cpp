@@ -118,4 +118,14 @@ void DataManager::CheckCoinUseable() {
   eventOnCoinChangeValue.Fire();
 }
 
+std::optional<bool> DataManager::CostumeNotiState() const {
+  std::optional<bool> affordable;
+  for (int id = 1; id < LastId(_costumeData); ++id) {
+    if (!GetCostumeData(id)) continue;
+    if (_costumeData[id]._unlockPrice <= _aCoin()) return true;
+    affordable = false;
+  }
+  return affordable;
+}
+
 }  // namespace vorne
