@@ -184,6 +184,10 @@ class GameManager : public SceneSingleton<GameManager> {
 
   // ---- The tutorial (GameManagerTutorial.cpp)
 
+  /// Also in a pause: the step in which one begins still runs to its end, and its successes must count.
+  bool InTutorial() const { return StateBehindPause() == E::GAMESTATE::TUTORIAL; }
+  /// `button` is one of UIManager's ETUTOBLOCK bits.
+  bool IsButtonBlocked(int button) const;
   void BeforeTutorial();
   Routine StartTutorial();
   Routine TutorialSeq0();

@@ -165,6 +165,7 @@ class UnitPlayer : public CBaseUnit {
   float ChangePoint(std::string_view key, float clipLength) const;
   static bool IsShot(E::UNITSTATE state);
   void ReadKeys();
+  static bool TakesCommands();
   void Die(E::UNITSTATE death);
   Routine ReadyToJump();
   Routine WaitShowWave();
@@ -173,6 +174,7 @@ class UnitPlayer : public CBaseUnit {
   void FlashMuzzle(std::string_view gunMark, ParticleSystem& flash);
 
   bool TutorialAllowsGuard() const;
+  static void RestartGuardLesson();
   void EventGuardOn();
   void EventGuardOff();
   void HoldGuardPose();
@@ -187,7 +189,7 @@ class UnitPlayer : public CBaseUnit {
   void BreakShield();
   void TakeHit(float damage);
   void FillGauge(float points);
-  void StopForImpact();
+  Routine StopForImpact();
   Routine JustGuardDelay();
   Routine JustGuardBuff();
   Routine SkillshotDelay();

@@ -107,7 +107,8 @@ void Animator::OnHide() {
 void Animator::OnAnimate() {
   if (!_bound) Bind();
   const float seconds = realTime ? static_cast<float>(kStepSeconds) : Time::Delta();
-  const float played = IsFrozen() ? 0 : seconds * speed;
+  const float owed = std::exchange(_owed, 0.0f);
+  const float played = IsFrozen() ? 0 : seconds * speed + owed;
 
   TakeTransition();
   if (_settled) return;

@@ -33,6 +33,8 @@ class Animator : public Component {
   void Freeze() { ++_freezes; }
   void Thaw() { _freezes = std::max(0, _freezes - 1); }
   bool IsFrozen() const { return _freezes > 0; }
+  /// Plays this much more of the clip in the next step, with every event on the way.
+  void CatchUp(float clipSeconds) { _owed = clipSeconds; }
   /// Runs through pauses and slow motion.
   bool realTime = false;
 
@@ -94,6 +96,7 @@ class Animator : public Component {
   ClipEventTable _handlers;
   std::set<std::string, std::less<>> _triggers, _bools;
   int _freezes = 0;
+  float _owed = 0;
 
   int _state = Rig::kNone;
   /// Counts entries, so that firing events notices when a handler has moved on.
