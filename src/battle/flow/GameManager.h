@@ -186,6 +186,7 @@ class GameManager : public SceneSingleton<GameManager> {
 
   /// Also in a pause: the step in which one begins still runs to its end, and its successes must count.
   bool InTutorial() const { return StateBehindPause() == E::GAMESTATE::TUTORIAL; }
+  bool AtTutorialStep(int step) const { return InTutorial() && GetTutorialSeq() == step; }
   /// `button` is one of UIManager's ETUTOBLOCK bits.
   bool IsButtonBlocked(int button) const;
   void BeforeTutorial();
@@ -315,6 +316,8 @@ class GameManager : public SceneSingleton<GameManager> {
   Routine Glide(View from, View to, float seconds);
   Routine CloseInOnBoss(Vec2 head, float size, bool isAppear);
   Routine PullBackFromBoss(Vec2 head, float size, bool isAppear);
+
+  Routine StrikeDuring(int step, void (GameManager::*windUp)(), float rest);
 
   void ShowHud(bool shown);
   void ShowForestFog(bool shown);

@@ -22,8 +22,6 @@ constexpr double kTimeSlack = 1e-5;
 constexpr float kSlowMotionScale = 0.2f;
 constexpr float kSlowMotionSeconds = 0.3f;
 
-bool AtTutorialStep(int step) { return Game().InTutorial() && Game().GetTutorialSeq() == step; }
-
 }  // namespace
 
 void UnitPlayer::Damaged(float damage) {
@@ -62,12 +60,12 @@ void UnitPlayer::GuardBlow(float damage) {
   const bool just = !_isActivedCounterAttack && (IsJustInTime() || Game()._bTutorialMustCounter);
   if (just) Game()._bTutorialMustCounter = false;
 
-  if (AtTutorialStep(TutorialStep::kHoldGuard)) {
+  if (Game().AtTutorialStep(TutorialStep::kHoldGuard)) {
     // That lesson is about holding on, so good timing earns nothing yet.
     Game().TutorialGuardCountUp();
   } else if (just) {
     return JustGuard();
-  } else if (AtTutorialStep(TutorialStep::kJustGuard)) {
+  } else if (Game().AtTutorialStep(TutorialStep::kJustGuard)) {
     Game().ShowTutorialDialogue("TEXT_TUTO_JUSTGUARD_FAIL_FAST", true);
   }
   PlainGuard(damage);
@@ -142,8 +140,8 @@ void UnitPlayer::CounterSuccessCount(int count) {
 }
 
 void UnitPlayer::UnguardedBlow(float damage) {
-  if (AtTutorialStep(TutorialStep::kHoldGuard)) RestartGuardLesson();
-  if (AtTutorialStep(TutorialStep::kJustGuard)) {
+  if (Game().AtTutorialStep(TutorialStep::kHoldGuard)) RestartGuardLesson();
+  if (Game().AtTutorialStep(TutorialStep::kJustGuard)) {
     Game().ShowTutorialDialogue("TEXT_TUTO_JUSTGUARD_FAIL_SLOW", true);
   }
 

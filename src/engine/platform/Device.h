@@ -16,6 +16,8 @@ class Device {
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void Vibrate() = 0;
   virtual void KeepScreenAwake(bool awake) = 0;
+  /// One with real keys, that is.
+  virtual bool HasKeyboard() const { return true; }
 
   /// Asks the frame loop to end after this step.
   void Quit() { _quitRequested = true; }

@@ -132,6 +132,8 @@ void Window::Vibrate() {
     SDL_HapticRumblePlay(motor, kRumbleStrength, kRumbleMilliseconds);
 }
 
+bool Window::HasKeyboard() const { return !SDL_HasScreenKeyboardSupport(); }
+
 void Window::KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 }  // namespace vorne

@@ -30,6 +30,7 @@ class Window final : public Device {
   void OpenUrl(const std::string& url) override;
   void Vibrate() override;
   void KeepScreenAwake(bool awake) override;
+  bool HasKeyboard() const override;
 
  private:
   std::optional<InputEvent> Translate(const SDL_Event& event);

@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "foundation/Enums.h"
 #include "foundation/services/CallbackDelegate.h"
+#include "interface/tutorial/TutorialArrow.h"
 
 namespace vorne {
 
@@ -89,7 +90,7 @@ class UIManager : public Component {
   void SkipAttackEffect();
   void SkipAttackEffectSmall();
 
-  // ---- The tutorial (UIManagerTutorial.cpp)
+  // ---- The tutorial (UIManagerTutorial.cpp, UIManagerPrompts.cpp)
 
   // The bits of the blockers' mask.
   static constexpr int ETUTOBLOCK_ATTACK = 1;
@@ -100,6 +101,9 @@ class UIManager : public Component {
   void ShowTutorialDialogue(const std::string& key, bool isNotice);
   void TutorialBtnBlockOn(int value);
   void TutorialBtnBlockDisable();
+  /// `button` is one bit of the mask.
+  bool IsButtonBlocked(int button) const;
+  bool IsArrowShown(TutorialArrow arrow) const;
   void TutorialStart();
   /// Completes step `order` if it is the current one.
   void SetTutorialOff(int order);
@@ -237,6 +241,12 @@ class UIManager : public Component {
   Routine OpenResult(int score, int coin, bool coinAd);
   Routine PlayStageCard(bool lastWave);
   void Say(Node* balloon, Label* text, const std::string& key);
+
+  void ShowArrow(TutorialArrow arrow, bool shown);
+  void ShowCount(std::string_view key, int count);
+  void AllowOnly(int button) { TutorialBtnBlockOn(ETUTOBLOCK_ALL & ~button); }
+  /// Darkens everything but a button, or ends that.
+  void Spotlight(Canvas& button, bool lit);
 
   Canvas* _attackBtnCanvas = nullptr;
   Canvas* _shieldBtnCanvas = nullptr;
