@@ -94,10 +94,16 @@ class EnemyManager : public Component {
   /// Draws the next record from the current stage, and returns the stage's hit-point multiplier.
   float PickForCurrentStage();
 
+  using EnemyCommand = void (CBaseEmemy::*)();
+  /// Passes a command of the tutorial to the front enemy, as soon as one stands there alive.
+  void Command(EnemyCommand command);
+  Routine CommandFrontEnemy(EnemyCommand command);
+
   /// The stage of the latest pick, and its record.
   int _stageInfo = 0;
   const EnemyData* _getEnemyInfo = nullptr;
   float _guardDmgRate = 1;
+  Routine _tutorialCommand;
 };
 
 }  // namespace vorne
