@@ -1,6 +1,7 @@
 #include "battle/units/UnitPlayer.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "battle/flow/GameManager.h"
 #include "battle/units/CounterSuccessManager.h"

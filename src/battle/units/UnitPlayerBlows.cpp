@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "battle/flow/GameManager.h"
 #include "battle/units/CounterSkillManager.h"
 #include "battle/units/CounterSuccessManager.h"

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "battle/flow/GameManager.h"
 #include "battle/units/UnitPlayer.h"
 #include "engine/animation/Animator.h"

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "battle/units/UnitPlayer.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/data/PassiveManager.h"

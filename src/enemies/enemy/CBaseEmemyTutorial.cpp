@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "battle/flow/GameManager.h"
 #include "enemies/enemy/CBaseEmemy.h"
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
