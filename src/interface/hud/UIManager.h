@@ -31,13 +31,9 @@ struct Sprite;
 /// Its node is always shown, so its routines last as long as the scene.
 class UIManager : public Component {
  public:
-  // ---- Gold, badges and the skill bullets (UIManager.cpp)
+  // ---- Gold, skill bullets and signs of the fight (UIManager.cpp)
 
   void DisplayCoin();
-  /// Refreshes the shop's three badges.
-  void ShowNoti();
-  void CheckAchieve(bool state);
-  void CheckDAchieve(bool state);
 
   void InitSkillGauge(int count);
   /// `count` bullets are loaded, and the next has `reloadCount` hits. Only ever takes icons away.
@@ -52,7 +48,7 @@ class UIManager : public Component {
   void DisplayBlock(Vec2 pos);
   void DisplayMiss(Vec2 pos);
 
-  // ---- Panels (UIManagerPanels.cpp)
+  // ---- Panels and their badges (UIManagerPanels.cpp)
 
   void ActiveSkip(CallbackDelegate callback);
   /// Opens the result screen, a moment from now.
@@ -60,6 +56,11 @@ class UIManager : public Component {
   /// Shows or hides the pause panel.
   void ShowResult(bool flag);
   bool IsGameResultActive() const;
+
+  /// Refreshes the shop's three badges.
+  void ShowNoti();
+  void CheckAchieve(bool state);
+  void CheckDAchieve(bool state);
 
   void OnAchievementOpen();
   void OnAchievementClose();
@@ -236,6 +237,7 @@ class UIManager : public Component {
   void OnCreate() override;
   void OnStart() override;
 
+  void WatchBadges();
   void RefreshCostumeBadge();
   void OpenShop(E::SHOP tab, Node* notice);
   Routine OpenResult(int score, int coin, bool coinAd);

@@ -1,0 +1,14 @@
+#include "interface/hud/ImgNearbyText.h"
+
+#include "engine/ui/Label.h"
+
+namespace vorne {
+
+void ImgNearbyText::OnUpdate() {
+  if (text->style.verticalAlign != VerticalAlign::Middle) return;
+  const Align align = text->style.align;
+  const float shareOnTheLeft = align == Align::Right ? 1 : align == Align::Centre ? 0.5f : 0;
+  node().position.x = -text->node().size.x * shareOnTheLeft - node().size.x;
+}
+
+}  // namespace vorne

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace vorne {
+
+class Label;
+
+/// Keeps its node, an icon, just left of a text whose rectangle follows its length. The text must be anchored
+/// on the icon's origin, by the side that it is aligned to.
+class ImgNearbyText : public Component {
+ public:
+  Label* text = nullptr;
+
+ private:
+  void OnUpdate() override;
+};
+
+}  // namespace vorne

@@ -1,0 +1,105 @@
+#include "engine/animation/Animator.h"
+#include "engine/render/Assets.h"
+#include "interface/hud/TextBoxManager.h"
+#include "interface/hud/UIManager.h"
+#include "scenes/Widgets.h"
+#include "scenes/hud/HudParts.h"
+
+namespace vorne {
+namespace {
+
+constexpr Vec2 kPadding = TextBoxManager::kPadding;
+
+/// Keeps its node, a balloon, around a text.
+class WrapAround : public Component {
+ public:
+  explicit WrapAround(const Label& text) : _text(text) {}
+
+ private:
+  void OnLateUpdate() override { node().size = _text.node().size + kPadding; }
+
+  const Label& _text;
+};
+
+enum class Speaker { OnTheLeft, OnTheRight };
+
+struct BalloonLook {
+  std::string sprite;
+  /// Where the tail joins it. It grows up, and away from the speaker.
+  Vec2 tailAt;
+  Speaker speaker;
+  float textSize;
+  float textWidth;
+};
+
+struct Balloon {
+  Node& root;
+  Image& frame;
+  Label& text;
+};
+
+Balloon AddBalloon(Node& parent, std::string name, const BalloonLook& look) {
+  constexpr float kTailInset = 36;
+  const float away = look.speaker == Speaker::OnTheLeft ? 1 : -1;
+  const Vec2 corner{-away * kTailInset, 0};
+  const Vec2 pivot{(1 - away) / 2, 0};
+
+  Node& root = parent.AddChild(std::move(name), look.tailAt);
+  root.SetActive(false);
+  root.Add<Animator>("balloon");
+  Image& frame = AddImage(root, "Frame", look.sprite, corner);
+  frame.node().pivot = pivot;
+  AddImage(root, "Tail", look.sprite + "_tail").node().scale.x = away;
+
+  Label& text = AddLabel(root, "Line", "", corner + Vec2(away, 1) * kPadding / 2.0f, {0, 0},
+                         {.size = look.textSize, .wrap = true, .outline = 0});
+  text.node().pivot = pivot;
+  text.fit = Label::Fit::Both;
+  text.maxWidth = look.textWidth;
+  return {root, frame, text};
+}
+
+}  // namespace
+
+void BuildSpeechBubble(BattleScene& scene, Node& hud) {
+  // Behind his head, where it is clear of the stage card, his balloon and the fight.
+  const Balloon bubble =
+      AddBalloon(hud, "Bubble", {"ui/balloon", OnScreen(196, 322), Speaker::OnTheRight, 19, 172});
+  TextBoxManager& talk = hud.AddChild("Talk").Add<TextBoxManager>();
+  talk._textBox = &bubble.root;
+  talk._textBoxImg = &bubble.frame;
+  talk._text = &bubble.text;
+  scene.ui._textBoxMgr = &talk;
+}
+
+void BuildBalloons(BattleScene& scene) {
+  Node& canvas = AddCanvas(scene.root, "Balloons", Canvas::Kind::Screen, Layer::Labels);
+  canvas.depth = -1;
+  const Balloon player =
+      AddBalloon(canvas, "PlayerBalloon", {"ui/balloon", OnScreen(300, 226), Speaker::OnTheLeft, 23, 400});
+  const Balloon boss = AddBalloon(canvas, "BossBalloon",
+                                  {"ui/balloon_boss", OnScreen(730, 206), Speaker::OnTheRight, 23, 400});
+  for (const Balloon& balloon : {player, boss}) balloon.frame.node().Add<WrapAround>(balloon.text);
+
+  scene.ui._dialoguePlayer = &player.root;
+  scene.ui._dialoguePlayerText = &player.text;
+  scene.ui._dialogueBoss = &boss.root;
+  scene.ui._dialogueBossText = &boss.text;
+}
+
+void BuildStageCard(BattleScene& scene) {
+  UIManager& ui = scene.ui;
+  Node& canvas = AddCanvas(scene.root, "StageCard", Canvas::Kind::Pixels, Layer::UI);
+  Node& card = canvas.AddChild("Card", OnScreen(640, 190));
+  ui._displayStageNameBG = &AddImage(card, "Banner", "hud/stage_banner");
+  ui._displayStageNameImg = &AddImage(card, "Emblem", "theme_grave/emblem", {-250, 0});
+  ui._displayStageNameName = &AddLabel(card, "StageName", "", {70, 0}, {490, 66}, {.size = 46, .outline = 3});
+  ui._displayStageNameSub = &AddLabel(card, "Subtitle", "", {70, -32}, {490, 34}, {.size = 24});
+  for (Color* color : {&ui._displayStageNameBG->color, &ui._displayStageNameImg->color,
+                       &ui._displayStageNameName->color, &ui._displayStageNameSub->color})
+    color->a = 0;
+  for (const std::string theme : {"grave", "forest", "city", "abyss", "burning"})
+    ui._displayStageImgs.push_back(Assets::GetSprite("theme_" + theme + "/emblem"));
+}
+
+}  // namespace vorne
