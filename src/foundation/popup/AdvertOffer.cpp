@@ -7,12 +7,13 @@ namespace vorne {
 
 // The callbacks that the forms and the advert manager hold are what keeps an offer alive.
 void AdvertOffer::Open(const Object* owner, const std::string& popupKey, std::string advertTag,
-                       Settled settled) {
+                       Settled settled, std::function<void()> accepted) {
   const auto offer = std::make_shared<AdvertOffer>();
   offer->_owner = owner;
   offer->_popupKey = popupKey;
   offer->_advertTag = std::move(advertTag);
   offer->_settled = std::move(settled);
+  offer->_accepted = std::move(accepted);
 
   Popups().ExistBackKeyDelegate.Subscribe(offer.get(), &AdvertOffer::OnBackKey);
   const auto watch = [offer] { offer->Watch(); };
@@ -22,6 +23,7 @@ void AdvertOffer::Open(const Object* owner, const std::string& popupKey, std::st
 void AdvertOffer::Watch() {
   if (_step != Step::Offer) return;
   _step = Step::Advert;
+  if (_owner && _accepted) _accepted();
   Popups().ClosePopup(_popupKey);
   const auto failed = [self = shared_from_this()] { self->ShowNotice(); };
   AdvertMgr::Instance()->playRewardAdvert(Settling(Step::Advert, Outcome::Watched), failed, _advertTag);

@@ -24,7 +24,9 @@ class AdvertOffer : public Object, public std::enable_shared_from_this<AdvertOff
   using Settled = std::function<void(Outcome)>;
 
   /// Calls `settled` once, with the popups closed by then; not at all if `owner` or the scene goes first.
-  static void Open(const Object* owner, const std::string& popupKey, std::string advertTag, Settled settled);
+  /// `accepted` comes before that if the player asks for the advert.
+  static void Open(const Object* owner, const std::string& popupKey, std::string advertTag, Settled settled,
+                   std::function<void()> accepted = {});
 
  private:
   enum class Step { Offer, Advert, Notice, Over };
@@ -41,6 +43,7 @@ class AdvertOffer : public Object, public std::enable_shared_from_this<AdvertOff
   std::string _popupKey;
   std::string _advertTag;
   Settled _settled;
+  std::function<void()> _accepted;
   Step _step = Step::Offer;
 };
 

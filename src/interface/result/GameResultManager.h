@@ -67,10 +67,10 @@ class GameResultManager : public Component {
 
  private:
   void OnShow() override;
+  void OnHide() override;
   void OnUpdate() override;
 
   void StartDoubling(bool coinAd);
-  void PayOutstandingGold();
 
   // The road (GameResultManagerRoad.cpp).
   void PlaceBestSign();

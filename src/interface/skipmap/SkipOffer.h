@@ -30,6 +30,7 @@ class SkipOffer : public Component {
   void ShowPrice(int price);
   /// Pays, leaves `kills` for the run to pick up, and closes. Without the gold it only says so.
   void Buy(int kills, int price);
+  /// Closes without a skip.
   void Close();
 
   CallbackDelegate _callback;
