@@ -32,8 +32,10 @@ void AddKills(Node& body, GameResultManager& result) {
   Node& digits = well.AddChild("Digits", {6 - ScoreResultManager::kUnitsX * kScale, 0});
   digits.scale = Vec2(kScale);
   ScoreResultManager& count = *(result._scoreText = &digits.Add<ScoreResultManager>());
-  for (int i = 0; i < 10; ++i) count._numberImgs.push_back(Assets::GetSprite("hud/digit_" + std::to_string(i)));
-  for (int i = 0; i < kKillDigits; ++i) count._displayImgs.push_back(&AddImage(digits, "Digit", "hud/digit_0"));
+  for (int i = 0; i < 10; ++i)
+    count._numberImgs.push_back(Assets::GetSprite("hud/digit_" + std::to_string(i)));
+  for (int i = 0; i < kKillDigits; ++i)
+    count._displayImgs.push_back(&AddImage(digits, "Digit", "hud/digit_0"));
 }
 
 void AddGold(Node& body, GameResultManager& result) {
@@ -72,7 +74,8 @@ void AddCentrepiece(Node& body, GameResultManager& result) {
   result._bestMarkAnim->Add<BestMarkEffectEvent>()._resultMgr = &result;
 }
 
-Button& AddMenuButton(Node& screen, std::string name, std::string_view icon, const std::string& key, float x) {
+Button& AddMenuButton(Node& screen, std::string name, std::string_view icon, const std::string& key,
+                      float x) {
   Button& button = AddRoundButton(screen, std::move(name), icon, {x, kButtonsY}, 92);
   AddText(button.node(), key, {0, -62}, {156, 30}, {.size = 21});
   return button;
@@ -108,7 +111,7 @@ void AddShopButtons(Node& screen, UIManager& ui, GameResultManager& result) {
   costumes.click.Subscribe(&ui, &UIManager::OnUpgradeCostumeShopOpen);
   AddBadgePair(costumes, ui._showNotiCostume, ui._showNotiOnCostume);
 
-  Button& goals = AddMenuButton(screen, "Achievements", "icons/trophy", "TEXT_ACHIEVEMENTS", 170);
+  Button& goals = AddMenuButton(screen, "Achievements", "icons/trophy", "TEXT_ACHIEVE_TITLE", 170);
   goals.click.Subscribe(&ui, &UIManager::OnAchievementOpen);
   AddBadgePair(goals, ui._showNoti, ui._showNotiOnAchieve);
   AddBadgePair(goals, ui._showNotiDAchive, ui._showNotiOnDAchieve, {-kBadgeAt.x, kBadgeAt.y});

@@ -39,7 +39,8 @@ void AddLand(Node& road, int point) {
 }
 
 void AddPoint(Node& road, int index, Map& map) {
-  Button& point = AddButton(road, "Point", index == 0 ? "map/start" : "map/point_locked", PlaceOfPoint(index));
+  Button& point =
+      AddButton(road, "Point", index == 0 ? "map/start" : "map/point_locked", PlaceOfPoint(index));
   point.interactable = false;
   if (index > 0) AddImage(point.node(), "Boss", "map/boss_" + std::to_string((index - 1) % kLands));
   AddLabel(point.node(), "Kills", "0", {0, -66}, {110, 42},
