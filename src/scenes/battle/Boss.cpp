@@ -1,0 +1,216 @@
+#include "battle/flow/GameManager.h"
+#include "enemies/boss/EnemyBoss.h"
+#include "enemies/boss/EnemyBossAnimationEvent.h"
+#include "enemies/enemy/EnemyHP.h"
+#include "enemies/enemy/EnemyManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Figure.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "scenes/Widgets.h"
+#include "scenes/battle/BattleScene.h"
+#include "scenes/battle/BossCard.h"
+#include "scenes/battle/EnemyParts.h"
+
+namespace vorne {
+namespace {
+
+constexpr Vec2 kBossPlace{2.6f, kGroundY};
+constexpr float kBossDepth = 1;
+constexpr Rect kBossBox{{-1, 0}, {1, 3}};
+constexpr Vec2 kStatuePlace{5.2f, kGroundY};
+
+// From the boss's place.
+constexpr Vec2 kChest{-0.3f, 1.8f};
+constexpr Vec2 kHellFirePlace{-2.3f, 0};
+constexpr float kPortalX = 1.7f;
+constexpr Vec2 kGhostPlaces[EnemyBoss::kGhostCount] = {{-2.3f, 1.3f}, {-1.9f, 2.9f}, {1.8f, 2.7f}};
+const Vec2 kOnTheGunner = kProjectileTarget - kBossPlace;
+const Vec2 kAtTheGunnersFeet{kOnTheGunner.x, 0};
+
+constexpr Vec2 kBarSize{2.2f, 0.2f};
+constexpr Vec2 kDefenceBarSize{2.2f, 0.16f};
+constexpr Vec2 kUnderTheBar{0, -0.19f};
+
+Node& Hidden(Component& part) {
+  part.node().SetActive(false);
+  return part.node();
+}
+
+/// Sorts a part among the figures: behind the boss, or with a negative depth before him.
+Node& AmongFigures(Node& part, float depth) {
+  part.layer = Layer::Default;
+  part.depth = depth;
+  return part;
+}
+
+/// Returns the body's node, which is shown and hidden with all that is put on it.
+Node& AddBody(EnemyBoss& boss, const std::string& rig) {
+  Node& body = boss.node().AddChild("Body_" + rig);
+  body.SetActive(false);
+  Node& figure = AddRig(body, rig).node();
+  figure.Add<EnemyBossAnimationEvent>(boss);
+
+  // Hits show around the chest, wherever a clip takes that.
+  Renderer& flesh = figure.Get<Figure>()->renderers().at(0);
+  flesh.node = &figure.Require("chest");
+  flesh.localBounds = {{-0.55f, -1.1f}, {0.25f, -0.1f}};
+
+  boss._monsters.push_back(&body);
+  boss._bossHeads.push_back(&figure.Require("head"));
+  boss._hpbars.push_back(&AddBar(boss.node(), "BossHpBar", {0, 0}, kBarSize).node());
+  boss._stuns.push_back(nullptr);
+  return body;
+}
+
+/// The bar of a defence hangs under the latest body's own. Marks divide it into `parts`.
+EnemyHP& AddDefenceBar(EnemyBoss& boss, std::string name, int parts = 1) {
+  EnemyHP& bar = AddBar(*boss._hpbars.back(), std::move(name), kUnderTheBar, kDefenceBarSize);
+  for (int i = 1; i < parts; ++i) {
+    const float x = kDefenceBarSize.x * (static_cast<float>(i) / static_cast<float>(parts) - 0.5f);
+    bar.node().AddChild("Mark", {x, 0}, {0.04f, kDefenceBarSize.y - 0.04f}).Add<Image>(kBlack);
+  }
+  return bar;
+}
+
+void AddMurmur(EnemyBoss& boss) {
+  AddBody(boss, "boss1");
+  boss._stuns.back() = &AddStunMarker(*boss._bossHeads.back(), {0, 0.5f});
+}
+
+void AddBormos(EnemyBoss& boss) {
+  Node& body = AddBody(boss, "boss2");
+  boss._boss2AttackAnim = &AddRig(body, "boss2_attack");
+  AmongFigures(boss._boss2AttackAnim->node(), 0.1f);
+  boss._boss2ShieldAnim = &AddEffectRig(body, "boss2_shield");
+  boss._boss2MagicSquareAnim = &AddEffectRig(body, "boss2_square");
+  Node& squares = Hidden(*boss._boss2MagicSquareAnim);
+  for (const char* origin : {"origin0", "origin1", "origin2"}) {
+    boss._boss2MagicSquare.push_back(&squares.Require(origin));
+  }
+  boss._boss2ShieldHPSlider = &AddDefenceBar(boss, "ShieldBar");
+  boss._boss2ShieldHPImg = boss._boss2ShieldHPSlider->_hp->Get<Image>();
+}
+
+/// A box that ends at the portal when its x scale is 9.15.
+Node& AddPortalMask(Node& body, Node& figure) {
+  constexpr float kWidth = 2;
+  Node& area = body.AddChild("PortalMask", {kPortalX - 9.15f * kWidth, 0}, {kWidth, 30});
+  area.pivot = {0, 0.5f};
+  // A mask clips what is below its node, and the figure is to be clipped itself.
+  figure.parent()->Add<Mask>().area = &area;
+  return area;
+}
+
+void AddGhosts(EnemyBoss& boss, Node& parent) {
+  boss._boss3Ghost = &AmongFigures(parent.AddChild("Ghosts"), -0.1f);
+  boss._boss3Ghost->SetActive(false);
+  float speed = 0.85f;
+  for (const Vec2 place : kGhostPlaces) {
+    Animator& ghost = AddRig(*boss._boss3Ghost, "boss3_ghost", place);
+    // So that they do not bob in step.
+    ghost.speed = speed += 0.13f;
+    boss._boss3Ghosts.push_back(&ghost.node());
+    boss._boss3GhostsDeadEffect.push_back(&AddBurst(parent, "ghost_vanish", place));
+  }
+  boss._boss3GhostHPSlider = &AddDefenceBar(boss, "GhostBar", EnemyBoss::kGhostCount);
+  boss._boss3GhostHPImg = boss._boss3GhostHPSlider->_hp->Get<Image>();
+}
+
+void AddLethe(EnemyBoss& boss) {
+  // His body is masked, so what must show beyond the portal is kept beside it.
+  Node& body = AddBody(boss, "boss3");
+  Node& figure = body.Require("boss3");
+  Node& chest = figure.Require("chest");
+  Node& props = boss.node().AddChild("LetheProps");
+  boss._boss3Root = &figure;
+  boss._boss3Mask = &AddPortalMask(body, figure);
+  boss._boss3AuraEffect = &AmongFigures(AddHiddenEffect(chest, "boss3_aura"), 0.1f);
+  boss._boss3DeadEffect = &AddHiddenEffect(props, "boss3_dead", kChest);
+
+  boss._boss3PortalAnim = &AddRig(props, "boss3_portal");
+  boss._boss3Portal = &AmongFigures(Hidden(*boss._boss3PortalAnim), 0.2f);
+  boss._boss3BombAnim = &AddEffectRig(props, "boss3_bomb");
+  boss._boss3Bomb = &Hidden(*boss._boss3BombAnim);
+  boss._boss3Bombs = {&boss._boss3Bomb->Require("bomb0"), &boss._boss3Bomb->Require("bomb1")};
+  boss._bombDamageEffect = &AddBurst(props, "bomb_blast", kOnTheGunner);
+  AddGhosts(boss, props);
+}
+
+void AddHellFire(EnemyBoss& boss) {
+  Node& wall = AmongFigures(boss.node().AddChild("HellFire", kHellFirePlace), -0.2f);
+  boss._hellFire = &Hidden(AddRig(wall, "boss4_hellfire"));
+  boss._hellFireOff = &Hidden(AddRig(wall, "boss4_hellfire_off"));
+  boss._hellFireTrans = &wall.AddChild("Heart", {0, 0.9f});
+  boss._hellFireHPSlider = &AddBar(wall, "HellFireBar", {0, 3.45f}, {1.5f, 0.2f});
+  boss._hellFireHPImg = boss._hellFireHPSlider->_hp->Get<Image>();
+}
+
+void AddPluton(EnemyBoss& boss) {
+  Node& body = AddBody(boss, "boss4");
+  for (const char* aura : {"FX_Boss4_Aura1", "FX_Boss4_Aura2"}) body.Require(aura).SetActive(false);
+  boss._bossLeftHand = &body.Require("handL");
+  boss._bossRightHand = &body.Require("handR");
+  boss._boss4GroundEffect = &AmongFigures(Hidden(AddRig(body, "boss4_ground")), -0.1f);
+  boss._boss4GroundLight = &AmongFigures(AddHiddenEffect(body, "boss4_ground_light"), 0.1f);
+  boss._boss4LeftHandsStartEffect = &AddBurst(body, "boss4_hand", {-1.75f, 0});
+  boss._boss4RightHandsStartEffect = &AddBurst(body, "boss4_hand", {1.56f, 0});
+  boss._boss4DeadEffect = &AddBurst(body, "boss4_dead");
+  // Not on his body, as Baal splits the ground too.
+  boss._boss4Attack3Effect = &AddBurst(boss.node(), "boss4_strike3", kAtTheGunnersFeet);
+  boss._boss4Attack4Effect = &AddBurst(boss.node(), "boss4_strike4", kAtTheGunnersFeet);
+  AddHellFire(boss);
+}
+
+void AddBaal(EnemyBoss& boss) {
+  Node& body = AddBody(boss, "boss5");
+  boss._bosslazerLong = &Hidden(AddEffectRig(body, "boss5_laser_long"));
+  boss._bosslazerShort = &Hidden(AddEffectRig(body, "boss5_laser_short"));
+  boss._batAttack = &AddEffectRig(body, "boss5_bats");
+  Hidden(*boss._batAttack);
+  boss._lastBossAppearEffect = &AddHiddenEffect(boss.node(), "boss5_appear", {0, kChest.y});
+  boss._lastBossDeadEffect = AddHiddenEffect(boss.node(), "boss5_dead", {0, kChest.y}).Get<ParticleSystem>();
+}
+
+Animator& AddPendant(Node& root, EnemyBoss& boss) {
+  // Over the HUD's black backdrop.
+  Node& canvas = AddCanvas(root, "PendantCanvas", Canvas::Kind::Screen, Layer::TopUI);
+  Animator& pendant = AddRig(canvas, "pendant");
+  pendant.node().Add<EnemyBossAnimationEvent>(boss);
+  return pendant;
+}
+
+Animator& AddStatue(Node& root, EnemyBoss& boss) {
+  Animator& statue = AddRig(root, "statue", kStatuePlace);
+  AmongFigures(Hidden(statue), kBossDepth + 1).Add<EnemyBossAnimationEvent>(boss);
+  return statue;
+}
+
+}  // namespace
+
+void BuildBoss(BattleScene& scene) {
+  Node& node = AmongFigures(scene.root.AddChild("Boss", kBossPlace), kBossDepth);
+  EnemyBoss& boss = node.Add<EnemyBoss>();
+  scene.enemies._bossEnemy = &boss;
+  boss._emTest = &scene.enemies;
+  boss._collider = &node.Add<Collider>(kBossBox);
+  boss._collider->enabled = false;
+
+  AddMurmur(boss);
+  AddBormos(boss);
+  AddLethe(boss);
+  AddPluton(boss);
+  AddBaal(boss);
+  boss._bossHead = boss._bossHeads.front();
+
+  Node& chest = node.AddChild("Chest", kChest);
+  AddHitEffects(boss, chest);
+  boss._gaurdAnim = &AddEffectRig(chest, "hit_bubble");
+  boss._weaknessEffect = &AddBurst(node, "weakness");
+
+  scene.game._pendantsAnim = &AddPendant(scene.root, boss);
+  scene.game._stoneElise = &AddStatue(scene.root, boss);
+  BuildBossCard(scene, boss);
+}
+
+}  // namespace vorne

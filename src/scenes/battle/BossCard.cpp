@@ -1,0 +1,91 @@
+#include "scenes/battle/BossCard.h"
+
+#include <fmt/core.h>
+
+#include "battle/flow/GameManager.h"
+#include "enemies/boss/EnemyBoss.h"
+#include "enemies/boss/EnemyBossAnimationEvent.h"
+#include "engine/animation/Animator.h"
+#include "foundation/text/LocalText.h"
+#include "scenes/Widgets.h"
+#include "scenes/battle/BattleScene.h"
+
+namespace vorne {
+namespace {
+
+/// Each boss's colour, by body.
+constexpr Color kAccents[EnemyBoss::kBodyCount] = {Color::Hex(0xcfe4ff), Color::Hex(0x7cf0a0),
+                                                   Color::Hex(0x6cc8ff), Color::Hex(0xc88cff),
+                                                   Color::Hex(0xff5a3c)};
+constexpr Color kNight = Color::Hex(0x05060c);
+/// The close-up keeps the boss right of the middle, so the words go left.
+constexpr Vec2 kPlatePlace{-290, -130};
+constexpr float kPlateTilt = 5;
+/// Behind the boss, and before the scenery.
+constexpr float kBackdropDepth = 5;
+
+void AddCinemaBars(Node& card) {
+  constexpr Vec2 kSize{1400, 140};
+  for (const float side : {1.0f, -1.0f}) {
+    Node& bar = card.AddChild(side > 0 ? "TopBar" : "BottomBar", {0, side * 372}, kSize);
+    bar.Add<Image>(kNight);
+    bar.AddChild("Edge", {0, -side * kSize.y / 2}, {kSize.x, 2}).Add<Image>(Palette::kBrass.WithAlpha(0.6f));
+  }
+}
+
+/// One boss's name in his colour. The card's clips show one of the five.
+void AddTitle(Node& plate, int body) {
+  const Color accent = kAccents[body];
+  Node& title = plate.AddChild(fmt::format("Title{}", body + 1));
+  title.opacity = 0;
+  AddGlow(title, "Glow", {0, 30}, {860, 250}, accent.WithAlpha(0.4f));
+  AddImage(title, "Edges", "boss_card/edges").color = accent;
+  AddLabel(title.AddChild(fmt::format("Word{}", body + 1), {0, 32}), "BossName",
+           LocalText(fmt::format("TEXT_BOSS_NAME_{}", body + 1)), {0, 0}, {580, 120},
+           {.size = 88, .color = Lerp(Palette::kCream, accent, 0.25f), .outline = 4});
+}
+
+void AddCard(BattleScene& scene, EnemyBoss& boss) {
+  Node& card = AddCanvas(scene.root, "BossCard", Canvas::Kind::Pixels, Layer::TopUI);
+  card.SetActive(false);
+  AddCinemaBars(card);
+
+  Node& plate = card.AddChild("Plate", kPlatePlace);
+  plate.rotation = kPlateTilt;
+  AddImage(plate, "Slash", "boss_card/slash");
+  for (int body = 0; body < EnemyBoss::kBodyCount; ++body) AddTitle(plate, body);
+  AddImage(plate, "Rule", "ui/divider", {0, -26}, {480, 24});
+  scene.game._bossNameDes =
+      &AddLabel(plate, "Nickname", "", {0, -60}, {580, 44}, {.size = 30, .color = Palette::kBrass});
+  AddGlow(plate, "Glint", {0, 32}, {420, 90}, kWhite);
+  AddVeil(card, "Flash", kWhite).node().opacity = 0;
+
+  scene.game._bossCanvas = &card;
+  scene.game._bossNameAnim = &card.Add<Animator>("boss_card");
+  card.Add<EnemyBossAnimationEvent>(boss);
+}
+
+void AddBackdrop(BattleScene& scene) {
+  // On the screen rather than in the world, so that it frames every boss alike.
+  Node& backdrop = AddCanvas(scene.root, "BossBackdrop", Canvas::Kind::Pixels, Layer::Default);
+  backdrop.depth = kBackdropDepth;
+  backdrop.SetActive(false);
+  AddVeil(backdrop, "Dark", Color::Hex(0x12060e, 0.92f));
+
+  Node& burst = backdrop.AddChild("Burst", {220, 0});
+  AddGlow(burst, "Glow", {0, 0}, {1700, 1300}, Color::Hex(0xc8283c, 0.85f));
+  Image& rays = AddImage(burst, "Rays", "boss_card/rays", {0, 0}, Vec2(2000));
+  rays.color = Color::Hex(0xff6a48, 0.45f);
+  rays.blend = Blend::Additive;
+  backdrop.Add<Animator>("boss_backdrop");
+  scene.game._bossBg = &backdrop;
+}
+
+}  // namespace
+
+void BuildBossCard(BattleScene& scene, EnemyBoss& boss) {
+  AddBackdrop(scene);
+  AddCard(scene, boss);
+}
+
+}  // namespace vorne

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vorne {
+
+class EnemyBoss;
+struct BattleScene;
+
+/// The name card of a boss's entrance, and the backdrop of its close-up.
+void BuildBossCard(BattleScene& scene, EnemyBoss& boss);
+
+}  // namespace vorne

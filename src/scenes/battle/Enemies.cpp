@@ -1,0 +1,126 @@
+#include "battle/flow/GameManager.h"
+#include "enemies/enemy/CBaseEmemy.h"
+#include "enemies/enemy/EnemyAnimationEvent.h"
+#include "enemies/enemy/EnemyHP.h"
+#include "enemies/enemy/EnemyManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Figure.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Assets.h"
+#include "scenes/Widgets.h"
+#include "scenes/battle/BattleScene.h"
+#include "scenes/battle/EnemyParts.h"
+
+namespace vorne {
+namespace {
+
+constexpr int kPoolSize = 12;
+/// The enemies' places are measured from here.
+constexpr Vec2 kFieldOrigin{11.6f, kGroundY - 0.5f};
+constexpr Rect kEnemyBox{{-0.4f, 0}, {0.4f, 2}};
+constexpr Vec2 kBarSize{0.8f, 0.14f};
+/// A meteor starts 2 units left of the cloud's node, so the cloud is drawn there too.
+constexpr Vec2 kCloudNode{2.2f, 3.7f};
+constexpr Vec2 kCloudDrawn{-2, 0};
+
+struct Look {
+  const char* rig;
+  float shadowWidth;
+  /// Moves the box in which hits show, so that with their lift they stay on the body.
+  float hitsLowered;
+};
+
+constexpr Look kLooks[CBaseEmemy::kModelCount] = {
+    {"guardian", 1.9f, 0.3f}, {"swifter", 2.5f, 0.4f}, {"witch", 1.8f, 0.4f},
+    {"tanker", 2.4f, 0.35f},  {"gold", 1.7f, 0.45f},   {"generic", 1.8f, 0.3f},
+};
+
+Node& AddShadow(Node& body, float width) {
+  Image& shadow = AddImage(body, "Shadow", "ui/halo", {0, -0.02f}, {width, 0.42f});
+  shadow.color = kBlack.WithAlpha(0.85f);
+  shadow.node().depth = 0.5f;
+  return shadow.node();
+}
+
+void AddBody(CBaseEmemy& enemy, const Look& look) {
+  Node& body = enemy.node().AddChild(look.rig);
+  body.SetActive(false);
+  AddFigure(body, look.rig);
+  body.Add<EnemyAnimationEvent>(enemy);
+
+  // Hits follow the body through its dashes.
+  Renderer& flesh = body.Get<Figure>()->renderers().at(0);
+  flesh.node = &body.Require("lunge");
+  flesh.localBounds =
+      Rect::Around(flesh.localBounds.Centre() - Vec2(0, look.hitsLowered), flesh.localBounds.Size());
+
+  const Vec2 overHead = body.Require("bar").position;
+  Node& notice = body.Require("notice");
+  enemy._monsters.push_back(&body);
+  enemy._hpbars.push_back(&AddBar(enemy.node(), "HpBar", overHead, kBarSize).node());
+  enemy._stuns.push_back(&AddStunMarker(body, overHead - Vec2(0, 0.35f)));
+  enemy._spines.push_back(&body.Require("spine"));
+  enemy._shadows.push_back(&AddShadow(body, look.shadowWidth));
+  enemy._preAttackNoticeParticles.push_back(&AddHiddenEffect(notice, "notice_windup"));
+  enemy._attackNoticeParticles.push_back(&AddHiddenEffect(notice, "notice_blow"));
+}
+
+void AddSpellEffects(CBaseEmemy& enemy) {
+  Node& staffTip = enemy._monsters[CBaseEmemy::kWitch]->Require("tip");
+  enemy._preattackFireballEffect = &AddHiddenEffect(staffTip, "fireball_charge");
+  enemy._fireballStart = &AddBurst(staffTip, "fireball_start");
+  enemy._cloudEffect = &enemy.node().AddChild("Cloud", kCloudNode);
+  enemy._cloudEffect->SetActive(false);
+  AddHiddenEffect(*enemy._cloudEffect, "meteor_cloud", kCloudDrawn).SetActive(true);
+}
+
+CBaseEmemy& AddEnemy(Node& field, EnemyManager& manager) {
+  Node& node = field.AddChild("Enemy");
+  node.SetWorldPosition(CBaseEmemy::kParkingPlace);
+  CBaseEmemy& enemy = node.Add<UnitZombie>();
+  enemy._emTest = &manager;
+  enemy._collider = &node.Add<Collider>(kEnemyBox);
+  enemy._collider->enabled = false;
+  for (const Look& look : kLooks) AddBody(enemy, look);
+
+  enemy._chest = &node.AddChild("Chest");
+  AddHitEffects(enemy, *enemy._chest);
+  enemy._guardAnim = &AddEffectRig(*enemy._chest, "hit_bubble");
+  enemy._counterEffect = &AddBurst(*enemy._chest, "hit_counter");
+  enemy._enemyDeadEffect = &AddBurst(node, "enemy_death");
+  enemy._swordTrail = &AddBurst(node, "sword_trail");
+  AddSpellEffects(enemy);
+  return enemy;
+}
+
+std::vector<Texture> SkinsOf(const std::string& sheet) {
+  std::vector<Texture> skins;
+  for (const char* theme : {"grave", "forest", "city", "abyss", "burning"}) {
+    skins.emplace_back(Assets::GetSheet(sheet + "." + theme));
+  }
+  return skins;
+}
+
+void SetSkins(GameManager& game) {
+  game._monster1Tex = game._monster1_weaponTex = SkinsOf("guardian");
+  game._monster2Tex = SkinsOf("swifter");
+  game._monster3Tex = game._monster3_weaponTex = SkinsOf("witch");
+  game._monster4Tex = game._monster4_weaponTex = game._monster4_shieldTex = SkinsOf("tanker");
+}
+
+}  // namespace
+
+void BuildEnemies(BattleScene& scene) {
+  EnemyManager& manager = scene.enemies;
+  manager._darkGauge = &scene.gauge;
+  manager._hpController = &manager.node().Add<EnemyHPController>();
+
+  Node& field = manager.node().AddChild("Enemies", kFieldOrigin);
+  field.layer = Layer::Default;
+  for (int i = 0; i < kPoolSize; ++i) manager._enemyDead.push_back(&AddEnemy(field, manager));
+  SetSkins(scene.game);
+  BuildProjectiles(scene);
+}
+
+}  // namespace vorne
