@@ -1,0 +1,41 @@
+#include "progression/shop/ShopParts.h"
+
+#include <array>
+
+#include "engine/ui/Image.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/data/PassiveManager.h"
+#include "foundation/text/LocalText.h"
+
+namespace vorne {
+
+PassiveManager& Passives() { return *PassiveManager::Instance(); }
+const UpgradeItemSprite& ShopSprites() { return *Passives()._sprite; }
+
+std::string DamageText(float damage) { return FormatText("{0} DMG", damage); }
+
+std::string StatCaption(E::STATSTYPE stat) {
+  constexpr std::array kKeys = {"TEXT_STAT_ATK", "TEXT_STAT_SPD", "TEXT_STAT_DEF"};
+  return LocalText(kKeys.at(E::Index(stat)));
+}
+
+float GainPerLevel(E::STATSTYPE stat) { return Data()._upgradeData.at(E::Index(stat))._data._increaseAmount; }
+
+std::string GainText(E::STATSTYPE stat, float gain) {
+  return FormatText("{0} +{1}", StatCaption(stat), gain);
+}
+
+void ShowPassiveIcons(const std::vector<Image*>& slots, const std::vector<std::string>& passives) {
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const bool used = i < passives.size();
+    slots[i]->node().SetActive(used);
+    if (used) slots[i]->sprite = ShopSprites()._skillOn.at(Data().GetPassiveData(passives[i])._index);
+  }
+}
+
+void SwapPassives(const std::vector<std::string>& off, const std::vector<std::string>& on) {
+  for (const std::string& id : off) Passives().DeletePassive(id);
+  for (const std::string& id : on) Passives().AddPassive(id);
+}
+
+}  // namespace vorne

@@ -1,0 +1,70 @@
+#include "progression/shop/WeaponItemInfo.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/popup/PopupManager.h"
+#include "foundation/text/LocalText.h"
+#include "progression/shop/ShopParts.h"
+
+namespace vorne {
+namespace {
+
+// On the canvas.
+constexpr float kBottom = -331;
+constexpr Vec2 kBesideCurrentGun{-28.8f, 330};
+// From the anchor, in world units.
+constexpr float kGapOnTheLeft = 0.1f;
+constexpr float kGapOnTheRight = 1.35f;
+
+}  // namespace
+
+void WeaponItemInfo::ShowInfo(const Sprite* image, const std::string& name, const std::string& desc,
+                              float damage, const std::vector<std::string>& passives, const Node& position,
+                              bool isCurrentWeapon) {
+  Popups().Push(node());
+  _closeButton->SetActive(true);
+  Place(position, isCurrentWeapon);
+  _gunImage->sprite = image;
+  _weaponName->text(name);
+  _weaponDamage->text(damage != 0 ? DamageText(damage) : "");
+  _weaponDesc->text(LocalText(desc));
+  ShowSkills(passives);
+  _contents->position = node().LocalRect().At({0.5f, 1});
+}
+
+void WeaponItemInfo::Place(const Node& position, bool isCurrentWeapon) {
+  Node& popup = node();
+  if (isCurrentWeapon) {
+    popup.pivot = {0.5f, 1};
+    popup.position = kBesideCurrentGun;
+    return;
+  }
+  // It opens towards the middle of the screen.
+  const float x = position.WorldPosition().x;
+  const bool onTheLeft = x > 0;
+  popup.pivot = {onTheLeft ? 1 : 0, 0};
+  popup.SetWorldPosition({onTheLeft ? x - kGapOnTheLeft : x + kGapOnTheRight, 0});
+  popup.position.y = kBottom;
+}
+
+void WeaponItemInfo::ShowSkills(const std::vector<std::string>& passives) {
+  ShowPassiveIcons(_skillIcon, passives);
+  node().size.y = kHeadingHeight;
+  for (std::size_t i = 0; i < _skillObj.size(); ++i) {
+    _skillObj[i]->SetActive(i < passives.size());
+    if (i >= passives.size()) continue;
+    const PassiveData& skill = Data().GetPassiveData(passives[i]);
+    _skillName[i]->text(LocalText(skill._name));
+    _skillDesc[i]->text(LocalText(skill._desc));
+    node().size.y += kSkillHeight;
+  }
+}
+
+void WeaponItemInfo::OnCloseInfo() {
+  Popups().Remove(node());
+  _closeButton->SetActive(false);
+  node().SetActive(false);
+}
+
+}  // namespace vorne

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+
+namespace vorne {
+
+class Image;
+class Label;
+struct Sprite;
+
+/// The details of a gun or a costume. Show its node, then call `ShowInfo`.
+class WeaponItemInfo : public Component {
+ public:
+  /// `desc` is a text key, and a damage of 0 is left out. `position` is what it appears beside.
+  void ShowInfo(const Sprite* image, const std::string& name, const std::string& desc, float damage,
+                const std::vector<std::string>& passives, const Node& position, bool isCurrentWeapon);
+  void OnCloseInfo();
+
+  /// Its height is that of the heading, and this much for each skill.
+  static constexpr float kHeadingHeight = 236;
+  static constexpr float kSkillHeight = 104;
+
+  // Set by the scene.
+  Node* _closeButton = nullptr;
+  /// Holds all that is written on it, and is kept on the middle of its top edge.
+  Node* _contents = nullptr;
+  Image* _gunImage = nullptr;
+  Label* _weaponName = nullptr;
+  Label* _weaponDamage = nullptr;
+  Label* _weaponDesc = nullptr;
+  /// The frames of the skill slots, and what is in each.
+  std::vector<Node*> _skillObj;
+  std::vector<Image*> _skillIcon;
+  std::vector<Label*> _skillName, _skillDesc;
+
+ private:
+  void Place(const Node& position, bool isCurrentWeapon);
+  void ShowSkills(const std::vector<std::string>& passives);
+};
+
+}  // namespace vorne

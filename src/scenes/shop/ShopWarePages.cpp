@@ -1,0 +1,144 @@
+#include "engine/ui/ScrollView.h"
+#include "foundation/data/DataManager.h"
+#include "progression/shop/CostumeItem.h"
+#include "progression/shop/ShopController.h"
+#include "progression/shop/WeaponItem.h"
+#include "scenes/shop/ShopBuilders.h"
+
+namespace vorne {
+namespace {
+
+constexpr Vec2 kCardSize{192, 488};
+constexpr Vec2 kViewSize{4 * ShopController::kCardPitch, 500};
+constexpr Vec2 kActionAt{0, -196};
+constexpr Vec2 kActionSize{168, 72};
+/// The details open 10 left or 135 right of this, so equally far from the card's middle either way.
+constexpr Vec2 kInfoAnchor{-62.5f, 0};
+/// An arrow scrolls its list by about three cards.
+constexpr float kNotchesPerArrow = 5.5f;
+
+ScrollView& AddList(Node& body, std::string name, std::size_t cards, ShopController& shop) {
+  Node& page = body.AddChild(std::move(name), kShopPageCentre, kViewSize);
+  page.SetActive(false);
+  ScrollView& list = page.Add<ScrollView>(ScrollView::Axis::Horizontal);
+  list.content().size = {ShopController::kCardPitch * cards, kViewSize.y};
+  list.valueChanged.Subscribe(&shop, &ShopController::OnValueChanged);
+  return list;
+}
+
+/// The whole card is the button for its details.
+Button& AddCard(ScrollView& list, const std::string& name, int place) {
+  return AddButton(list.content(), name, "ui/card_locked", {(place + 0.5f) * ShopController::kCardPitch, 0},
+                   kCardSize);
+}
+
+Label& AddCardName(Node& card) { return AddLabel(card, "Name", "", {0, 200}, {164, 34}, {.size = 23}); }
+
+/// An icon with the skill's name beside it, under the icon's node so that they are hidden together.
+Image& AddSkillSlot(Node& card, float y, const std::vector<std::string>& passives, std::size_t slot) {
+  Image& icon = AddSkillIcon(card, {-62, y}, 40);
+  if (slot < passives.size()) {
+    AddText(icon.node(), Data().GetPassiveData(passives[slot])._name, {86, 0}, {120, 44},
+            {.size = 16, .color = Palette::kBrass, .align = Align::Left, .wrap = true});
+  }
+  return icon;
+}
+
+/// The foot of a card: its price, its equip button or the equipped mark. Returns the price's label.
+Label& BuildActions(Node& card, ShopItem& item, WeaponItemInfo& itemInfo) {
+  item._info = &itemInfo;
+  item._infoTransform = &card.AddChild("InfoAnchor", kInfoAnchor);
+  AddIcon(card, "InfoMark", "icons/info", {70, 164}, 28);
+
+  item._lockInfo = &card.AddChild("Locked");
+  AddIcon(*item._lockInfo, "Lock", "icons/lock", {-70, 164}, 30);
+  const PriceButton buy = AddPriceButton(*item._lockInfo, kActionAt, kActionSize);
+  buy.button.click.Subscribe(&item, &ShopItem::OnWeaponBuy);
+  item._deemd = &buy.dimmer;
+  item._paymantSprite = &buy.currency;
+
+  Button& equip = AddTextButton(card, "Equip", "TEXT_EQUIP", kActionAt, kActionSize).button;
+  equip.click.Subscribe(&item, &ShopItem::OnItemSelectToEquip);
+  item._unlockInfo = &equip.node();
+
+  item._selectedSprite = &AddImage(card, "Equipped", "ui/card_selected", {0, 0}, kCardSize).node();
+  AddGlow(*item._selectedSprite, "Light", kActionAt, {190, 90}, Palette::kSelected.WithAlpha(0.3f));
+  AddIcon(*item._selectedSprite, "Check", "icons/check", kActionAt + Vec2(-60, 0), 34);
+  AddText(*item._selectedSprite, "TEXT_EQUIPPED", kActionAt + Vec2(18, 0), {116, 36},
+          {.size = 22, .color = Palette::kSelected});
+  return buy.price;
+}
+
+WeaponItem& AddGunCard(ScrollView& list, int id, WeaponItemInfo& itemInfo) {
+  const WeaponData& gun = Data()._weaponData[id];
+  Button& button = AddCard(list, gun._id, id);
+  Node& card = button.node();
+  WeaponItem& item = card.Add<WeaponItem>();
+  button.click.Subscribe(&item, [&item] { item.OnWeaponShowInfo(); });
+  item._data = &gun;
+  item._weaponBG = card.Get<Image>();
+  item._weaponName = &AddCardName(card);
+  AddGlow(card, "Rarity", {0, 120}, {210, 160}, item.Tint(0.5f));
+  item._weaponSprite = &AddPicture(card, "Picture", {0, 118}, {160, 96});
+  item._weaponDmg =
+      &AddLabel(card, "Damage", "", {0, 58}, {160, 34}, {.size = 26, .color = Palette::kAttack});
+
+  for (std::size_t slot = 0; slot < kGunSkillSlots; ++slot) {
+    Image& icon = AddSkillSlot(card, 16 - 96.0f * slot, gun._passive, slot);
+    item._skillSprite.push_back(&icon);
+    if (slot >= gun._passive.size()) continue;
+    Label& effect =
+        AddText(icon.node(), Data().GetPassiveData(gun._passive[slot])._desc, {63, -49}, {166, 56},
+                {.size = 15, .align = Align::Left, .wrap = true, .bold = false, .outline = 0});
+    effect.style.verticalAlign = VerticalAlign::Top;
+  }
+  item._weaponPrice = &BuildActions(card, item, itemInfo);
+  return item;
+}
+
+CostumeItem& AddCostumeCard(ScrollView& list, int id, WeaponItemInfo& itemInfo) {
+  const CostumeData& costume = Data()._costumeData[id];
+  Button& button = AddCard(list, costume._id, id);
+  Node& card = button.node();
+  CostumeItem& item = card.Add<CostumeItem>();
+  button.click.Subscribe(&item, &CostumeItem::ShowInfo);
+  item._costumeBG = card.Get<Image>();
+  item._costumeName = &AddCardName(card);
+  item._costumeSprite = &AddPicture(card, "Picture", {0, 84}, {150, 190});
+  for (std::size_t slot = 0; slot < kCostumeSkillSlots; ++slot)
+    item._skillSprite.push_back(&AddSkillSlot(card, -40 - 46.0f * slot, costume._passive, slot));
+  item._costumePrice = &BuildActions(card, item, itemInfo);
+  return item;
+}
+
+/// `side` is -1 for the left and 1 for the right.
+Node& AddArrow(Node& body, std::string name, float side, ScrollView& guns, ScrollView& costumes) {
+  Node& arrow =
+      body.AddChild(std::move(name), kShopPageCentre + Vec2(side * (kShopPageSize.x / 2 + 6), 76), {72, 96});
+  arrow.SetActive(false);
+  AddImage(arrow, "Icon", "ui/arrow").node().scale.x = side;
+  arrow.Add<Button>().click.Subscribe(&arrow, [side, &guns, &costumes] {
+    (guns.node().IsShown() ? guns : costumes).wheel.Fire(-side * kNotchesPerArrow);
+  });
+  return arrow;
+}
+
+}  // namespace
+
+void BuildWarePages(Node& body, ShopController& shop, WeaponItemInfo& itemInfo) {
+  ScrollView& guns = AddList(body, "GunPage", Data()._weaponData.size(), shop);
+  shop._gunShop = &guns.node();
+  shop._verticalScrollRect = &guns.content();
+  for (int id = 0; id < std::ssize(Data()._weaponData); ++id)
+    shop._weaponList.push_back(&AddGunCard(guns, id, itemInfo));
+
+  ScrollView& costumes = AddList(body, "CostumePage", Data()._costumeData.size(), shop);
+  shop._costume = &costumes.node();
+  for (int id = 0; id < std::ssize(Data()._costumeData); ++id)
+    shop._costumeList.push_back(&AddCostumeCard(costumes, id, itemInfo));
+
+  shop._arrowLeft = &AddArrow(body, "ArrowLeft", -1, guns, costumes);
+  shop._arrowRight = &AddArrow(body, "ArrowRight", 1, guns, costumes);
+}
+
+}  // namespace vorne
