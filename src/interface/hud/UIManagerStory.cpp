@@ -7,6 +7,7 @@
 #include "foundation/data/DataManager.h"
 #include "foundation/services/UtilFuncs.h"
 #include "foundation/text/LocalText.h"
+#include "interface/hud/StageNames.h"
 #include "interface/hud/TextBoxManager.h"
 #include "interface/hud/UIManager.h"
 
@@ -19,9 +20,6 @@ constexpr float kIdleTalkDelay = 8;
 constexpr int kTalkLines[] = {3, 3, 2, 3, 5};
 constexpr float kBalloonSeconds = 2;
 
-constexpr Color kStageNameColors[kThemeCount] = {Color::Bytes(217, 219, 184), Color::Bytes(11, 195, 46),
-                                                 Color::Bytes(52, 139, 236), Color::Bytes(128, 59, 251),
-                                                 Color::Bytes(203, 0, 0)};
 /// The last stage's name makes way for its subtitle.
 constexpr float kSubtitleRoom = 13;
 
@@ -59,7 +57,7 @@ void UIManager::LoadTextBox(int key) {
 void UIManager::DisplayStageName() {
   const int theme = Game().GetStageTheme();
   const bool lastWave = theme == kLastTheme;
-  _displayStageNameName->text(LocalText(fmt::format("TEXT_STAGE{}_NAME", Game()._gameWave + 1)));
+  _displayStageNameName->text(StageName(Game()._gameWave));
   _displayStageNameSub->text(LocalText("TEXT_STAGE_INFINITY"));
   _displayStageNameName->color = kStageNameColors[theme].WithAlpha(0);
   if (lastWave) {

@@ -65,7 +65,7 @@ Node& AddStamp(Node& parent, std::string name) {
   return holder;
 }
 
-/// Crossed guns between the two totals, which a new best is stamped over.
+/// The emblem between the two totals, which a new best is stamped over.
 void AddCentrepiece(Node& body, GameResultManager& result) {
   AddImage(body, "Emblem", "result/emblem", {0, kTotalsY - 4});
   result._bestMarkImg = &AddStamp(body, "NewBest");

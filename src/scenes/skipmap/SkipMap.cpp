@@ -4,7 +4,7 @@
 #include "engine/render/Assets.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/data/GameTables.h"
-#include "foundation/text/LocalText.h"
+#include "interface/hud/StageNames.h"
 #include "interface/skipmap/SkipMinimapController.h"
 #include "scenes/Widgets.h"
 #include "scenes/skipmap/SkipButtons.h"
@@ -34,8 +34,8 @@ void AddLand(Node& road, int point) {
   const float width = last ? kLeadOut : kPitch;
   const std::string sprite = "map/land_" + std::to_string(last ? kLands : point % kLands);
   Node& land = AddImage(road, "Land", sprite, {point * kPitch + width / 2, 0}).node();
-  AddText(land, FormatText("TEXT_STAGE{0}_NAME", point + 1), {0, 160}, {width - 24, 52},
-          {.size = 19, .color = Map::ColorTextButtonClear, .wrap = true, .outline = 0});
+  AddLabel(land, "Stage", StageName(point), {0, 160}, {width - 24, 52},
+           {.size = 19, .color = Map::ColorTextButtonClear, .wrap = true, .outline = 0});
 }
 
 void AddPoint(Node& road, int index, Map& map) {
@@ -60,9 +60,9 @@ void AddCursor(Node& road, Map& map) {
   map._currentScoreCursor = &cursor;
 }
 
-/// Blank parchment that the road fades into. `side` is -1 for the left edge.
+/// The shadow of the roll that the road passes under. `side` is -1 for the left edge.
 Node* AddEdgeShade(Node& view, float side) {
-  Node& shade = AddImage(view, "Shade", "map/edge").node();
+  Node& shade = AddImage(view, "Shade", "map/edge", {0, -8}).node();
   shade.position.x = side * (kViewSize.x - shade.size.x) / 2;
   shade.scale.x = -side;
   shade.depth = -3;
