@@ -1,8 +1,7 @@
 #include "engine/animation/Animator.h"
-#include "engine/animation/Figure.h"
 #include "engine/particles/ParticleSystem.h"
-#include "foundation/data/PassiveManager.h"
 #include "progression/title/TitleManager.h"
+#include "scenes/ShowGunner.h"
 #include "scenes/Widgets.h"
 #include "scenes/title/TitleScene.h"
 
@@ -35,18 +34,6 @@ void BuildCastle(Node& vista) {
   AddWeather(far, "Mist", "title_mist", OnScreen(760, 610));
 }
 
-Animator& AddGunner(Node& cliff) {
-  Node& gunner = cliff.AddChild("Gunner", OnScreen(300, 600));
-  gunner.scale = Vec2(1.5f);
-  Animator& animator = AddFigure(gunner, "gunner_show");
-  const PassiveManager& gear = *PassiveManager::Instance();
-  for (Renderer& renderer : gunner.Get<Figure>()->renderers()) {
-    for (const auto& worn : {gear._characterMaterialFront, gear._characterMaterialBack, gear._gunMaterial})
-      if (renderer.material.name == worn->name) renderer.sharedMaterial = worn;
-  }
-  return animator;
-}
-
 }  // namespace
 
 void BuildVista(Node& canvas, TitleManager& title) {
@@ -55,7 +42,7 @@ void BuildVista(Node& canvas, TitleManager& title) {
   BuildCastle(vista);
   Node& near = vista.AddChild("Near");
   AddImage(near, "Cliff", "title/cliff", OnScreen(280, 535));
-  title._gunnerAnimator = &AddGunner(near);
+  title._gunnerAnimator = &AddShowGunner(near, "Gunner", OnScreen(300, 600), 1.5f);
   AddWeather(vista, "Rain", "title_rain", {0, 0});
   AddVeil(vista, "Flash", kLightning).blend = Blend::Additive;
   vista.Add<Animator>("title_storm");
