@@ -19,17 +19,19 @@ std::vector<const Sprite*> KindIcons() {
   return icons;
 }
 
-/// It rises at the bottom of the screen, where it hides neither the fight nor a button.
+/// It drops in below the dark gauge, where it hides neither the fight nor a control.
 void BuildCompletionPopup(Node& canvas, AchievemantManager& goals) {
-  Node& anchor = canvas.AddChild("CompletionAnchor", OnScreen(600, 660));
-  Node& banner = AddImage(anchor, "Completion", "ui/toast", {0, 0}, {480, 88}).node();
-  Node& medal = banner.AddChild("Medal", {-172, 0});
+  Node& anchor = canvas.AddChild("CompletionAnchor", OnScreen(640, 136));
+  Node& banner = anchor.AddChild("Completion");
+  AddImage(banner, "Shadow", "ui/halo", {0, 0}, {900, 300}).color = kBlack;
+  AddImage(banner, "Plate", "ui/row_reward", {0, 0}, {440, 88});
+  Node& medal = banner.AddChild("Medal", {-180, 0});
   AddImage(medal, "Rays", "ui/rays", {0, 0}, {220, 220}).color = Palette::kBrass.WithAlpha(0.7f);
-  goals._achieveCompleteIcon = &AddIcon(medal, "Icon", "icons/achieve_daily", {0, 0}, 92);
-  goals._achieveCompleteText = &AddLabel(banner, "Headline", "", {42, 17}, {310, 26},
+  goals._achieveCompleteIcon = &AddIcon(medal, "Icon", "icons/achieve_daily", {0, 0}, 104);
+  goals._achieveCompleteText = &AddLabel(banner, "Headline", "", {40, 17}, {310, 26},
                                          {.size = 19, .color = Palette::kBrass, .align = Align::Left});
   goals._achieveCompleteName =
-      &AddLabel(banner, "CompletedName", "", {42, -12}, {310, 36}, {.size = 27, .align = Align::Left});
+      &AddLabel(banner, "CompletedName", "", {40, -12}, {310, 36}, {.size = 27, .align = Align::Left});
   goals._popUpAnimator = &anchor.Add<Animator>("achievement_done");
   goals._popUpAnimator->realTime = true;
 }

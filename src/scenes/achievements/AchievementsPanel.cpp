@@ -19,7 +19,7 @@ constexpr Vec2 kWellSize{980, 492};
 constexpr Vec2 kListSize{kWellSize.x - 16, kWellSize.y - 16};
 constexpr Vec2 kRowSize{940, 92};
 constexpr float kRowGap = 3;
-constexpr Vec2 kTabSize{270, 72};
+constexpr Vec2 kTabSize{290, 72};
 constexpr float kTabRow = kWellAt.y + (kWellSize.y + kTabSize.y) / 2 - 2;
 constexpr int kRewardRows = 8;
 
@@ -145,25 +145,25 @@ struct Tab {
 Tab AddTab(Node& body, std::string name, std::string_view icon, float x, Signal<bool>& rewardWaits) {
   Button& button = AddButton(body, std::move(name), "ui/tab_off", {x, kTabRow}, kTabSize);
   Node& tab = button.node();
-  AddIcon(tab, "Icon", icon, {-92, -4}, 42);
-  Label& caption = AddLabel(tab, "Caption", "", {24, -4}, {176, 40}, {.size = 24});
-  Node& badge = AddBadge(tab, "TabBadge", {116, 24});
+  AddIcon(tab, "Icon", icon, {-98, -4}, 42);
+  Label& caption = AddLabel(tab, "Caption", "", {22, -4}, {184, 40}, {.size = 24});
+  Node& badge = AddBadge(tab, "TabBadge", {126, 24});
   rewardWaits.Subscribe(&badge, [&badge](bool waits) { badge.SetActive(waits); });
   return {button, tab.Get<Image>(), &caption};
 }
 
 void BuildTabs(Node& body, AchievemantController& popup) {
-  const Tab normal = AddTab(body, "NormalTab", "icons/trophy", -345, popup.OnAchieveShowNotiDelegate);
+  const Tab normal = AddTab(body, "NormalTab", "icons/trophy", -335, popup.OnAchieveShowNotiDelegate);
   normal.button.click.Subscribe(&popup, &AchievemantController::OnNormalOpen);
   popup._normalSprite = normal.face;
   popup._normalText = normal.caption;
 
-  const Tab daily = AddTab(body, "DailyTab", "icons/calendar", -69, popup.OnCheckDailyAchieveDelegate);
+  const Tab daily = AddTab(body, "DailyTab", "icons/calendar", -39, popup.OnCheckDailyAchieveDelegate);
   daily.button.click.Subscribe(&popup, &AchievemantController::OnDailyOpen);
   popup._dailySprite = daily.face;
   popup._dailyText = daily.caption;
 
-  popup._timeleftText = &AddLabel(body, "TimeLeft", "", {282, kTabRow - 8}, {400, 36},
+  popup._timeleftText = &AddLabel(body, "TimeLeft", "", {302, kTabRow - 8}, {360, 36},
                                   {.size = 22, .color = Palette::kBrass, .align = Align::Right});
   popup._dailyAchieveCoolTimeText = &popup._timeleftText->node();
 }

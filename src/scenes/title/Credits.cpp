@@ -13,8 +13,7 @@ struct Credit {
   const char* licence;
 };
 
-constexpr Credit kFonts[] = {{"Noto Serif", "SIL Open Font License 1.1"},
-                             {"Noto Serif CJK", "SIL Open Font License 1.1"}};
+constexpr Credit kFonts[] = {{"Noto Serif", "SIL OFL 1.1"}, {"Noto Serif CJK", "SIL OFL 1.1"}};
 constexpr Credit kSoundfonts[] = {{"MuseScore General", "MIT"}};
 constexpr Credit kLibraries[] = {{"SDL2", "zlib"},         {"SDL2_image", "zlib"},    {"SDL2_ttf", "zlib"},
                                  {"libunibreak", "zlib"},  {"OpenAL Soft", "LGPL"},   {"libvorbis", "BSD"},
@@ -67,7 +66,7 @@ void BuildCredits(Node& root, TitleManager& title) {
   credits._titleMgr = &title;
   title._creditCanvas = &credits;
 
-  AddVeil(canvas, "Veil", Palette::kVeil.WithAlpha(0.8f));
+  AddVeil(canvas, "Veil");
   credits.contents = &canvas.AddChild("Roll");
   FillRoll(*credits.contents);
 

@@ -16,8 +16,8 @@ constexpr float kMiddle = 670;
 constexpr Vec2 kGoldAt = OnScreen(256, 40);
 constexpr Vec2 kGemsAt = OnScreen(256, 94);
 
-constexpr float kFoldWidth = 148;
-constexpr float kEntryPitch = 116;
+constexpr float kFoldWidth = 160;
+constexpr float kEntryPitch = 122;
 constexpr Vec2 kRoundBadgeAt{30, 28};
 
 void BuildHeading(Node& menus, TitleManager& title) {
@@ -82,14 +82,14 @@ void BuildShopButtons(Node& menus, TitleManager& title) {
 Button& AddCaptionedButton(Node& parent, std::string name, const std::string& key, std::string_view icon,
                            Vec2 at) {
   Button& button = AddRoundButton(parent, std::move(name), icon, at, 86);
-  AddText(button.node(), key, {0, -56}, {kFoldWidth - 16, 28}, {.size = 19});
+  AddText(button.node(), key, {0, -56}, {kFoldWidth - 28, 28}, {.size = 19});
   return button;
 }
 
 /// A round button with a drawer that drops out from under it.
 struct Fold {
   Button& AddEntry(std::string name, const std::string& key, std::string_view icon) const {
-    const Vec2 at{0, -drawer.size.y - 40};
+    const Vec2 at{0, -drawer.size.y - 34};
     drawer.size.y += kEntryPitch;
     return AddCaptionedButton(drawer, std::move(name), key, icon, at);
   }
@@ -101,14 +101,14 @@ struct Fold {
 
 Fold AddFold(Node& menus, const std::string& name, const std::string& key, std::string_view icon, float x) {
   Node& fold = menus.AddChild(name + "Fold", OnScreen(x, 56));
-  Node& drawer = AddImage(fold, "Drawer", "ui/tooltip", {0, -78}, {kFoldWidth, 16}).node();
+  Node& drawer = AddImage(fold, "Drawer", "ui/tooltip", {0, -78}, {kFoldWidth, 24}).node();
   drawer.pivot = {0.5f, 1};
   return {drawer, AddCaptionedButton(fold, name + "Button", key, icon, {0, 0}),
           fold.Add<Animator>("title_fold")};
 }
 
 void BuildRecordsFold(Node& menus, TitleManager& title) {
-  const Fold fold = AddFold(menus, "Records", "TEXT_RECORDS", "icons/star", 84);
+  const Fold fold = AddFold(menus, "Records", "TEXT_RECORDS", "icons/star", 88);
   fold.toggle.click.Subscribe(&title, &TitleManager::OnSocialFold);
   title._socialFold = &fold.animator;
 
@@ -129,7 +129,7 @@ void BuildRecordsFold(Node& menus, TitleManager& title) {
 }
 
 void BuildMenuFold(Node& menus, TitleManager& title) {
-  const Fold fold = AddFold(menus, "Menu", "TEXT_MENU", "icons/menu", 1196);
+  const Fold fold = AddFold(menus, "Menu", "TEXT_MENU", "icons/menu", 1192);
   fold.toggle.click.Subscribe(&title, &TitleManager::OnEveryplayFold);
   title._everyplayFold = &fold.animator;
   fold.AddEntry("OptionsButton", "TEXT_OPTION_TITLE", "icons/options")
