@@ -1,8 +1,0 @@
-#include "scenes/Scenes.h"
-#include "scenes/Widgets.h"
-
-namespace vorne {
-
-void BuildBattleScene(Node& root) { AddCamera(root); }
-
-}  // namespace vorne
