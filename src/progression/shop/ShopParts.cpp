@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/data/PassiveManager.h"
 #include "foundation/text/LocalText.h"
@@ -23,6 +24,12 @@ float GainPerLevel(E::STATSTYPE stat) { return Data()._upgradeData.at(E::Index(s
 
 std::string GainText(E::STATSTYPE stat, float gain) {
   return FormatText("{0} +{1}", StatCaption(stat), gain);
+}
+
+void ShowSkill(const PassiveData& skill, Image& icon, Label& name, Label& effect) {
+  icon.sprite = ShopSprites()._skillOn.at(skill._index);
+  name.text(LocalText(skill._name));
+  effect.text(LocalText(skill._desc));
 }
 
 void ShowPassiveIcons(const std::vector<Image*>& slots, const std::vector<std::string>& passives) {

@@ -9,8 +9,10 @@
 namespace vorne {
 
 class Image;
+class Label;
 class PassiveManager;
 class UpgradeItemSprite;
+struct PassiveData;
 
 /// The opacity of a price that the player cannot pay.
 inline constexpr float kTooDearAlpha = 0.6f;
@@ -27,6 +29,7 @@ float GainPerLevel(E::STATSTYPE stat);
 /// "ATK +2".
 std::string GainText(E::STATSTYPE stat, float gain);
 
+void ShowSkill(const PassiveData& skill, Image& icon, Label& name, Label& effect);
 /// Gives each passive skill a slot with its icon, and hides the slots left over.
 void ShowPassiveIcons(const std::vector<Image*>& slots, const std::vector<std::string>& passives);
 /// Takes off the skills of one piece of gear and puts on another's.

@@ -49,14 +49,11 @@ void WeaponItemInfo::Place(const Node& position, bool isCurrentWeapon) {
 }
 
 void WeaponItemInfo::ShowSkills(const std::vector<std::string>& passives) {
-  ShowPassiveIcons(_skillIcon, passives);
   node().size.y = kHeadingHeight;
   for (std::size_t i = 0; i < _skillObj.size(); ++i) {
     _skillObj[i]->SetActive(i < passives.size());
     if (i >= passives.size()) continue;
-    const PassiveData& skill = Data().GetPassiveData(passives[i]);
-    _skillName[i]->text(LocalText(skill._name));
-    _skillDesc[i]->text(LocalText(skill._desc));
+    ShowSkill(Data().GetPassiveData(passives[i]), *_skillIcon[i], *_skillName[i], *_skillDesc[i]);
     node().size.y += kSkillHeight;
   }
 }

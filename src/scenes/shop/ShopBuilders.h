@@ -2,18 +2,21 @@
 
 #include <string>
 
+#include "foundation/Enums.h"
 #include "scenes/Widgets.h"
 
-// The parts that the shop panel is put together from.
+// The parts that the shop and the older upgrade screen are put together from.
 namespace vorne {
 
 class ShopController;
 class SkillInfo;
 class WeaponItemInfo;
 
-/// The well on the right, which the three pages share.
+// The well on the right, which the pages share, and the column on the left.
 inline constexpr Vec2 kShopPageSize{820, 512};
 inline constexpr Vec2 kShopPageCentre{178, -58};
+inline constexpr float kShopColumnX = -418;
+inline constexpr float kShopColumnWidth = 344;
 /// The most passive skills that a gun or a costume has.
 inline constexpr int kGunSkillSlots = 2;
 inline constexpr int kCostumeSkillSlots = 3;
@@ -27,6 +30,31 @@ struct StatLook {
 inline constexpr StatLook kStatLooks[] = {{"Attack", "icons/atk", Palette::kAttack},
                                           {"Speed", "icons/spd", Palette::kSpeed},
                                           {"Defence", "icons/def", Palette::kDefence}};
+
+/// A window that fills the screen, on a canvas of its own, with the well for its pages.
+struct ShopFrame {
+  /// Show and hide this.
+  Node& root;
+  /// The contents go here, measured from the middle of the screen.
+  Node& body;
+  /// Named "Close" and the frame's name.
+  Button& close;
+};
+ShopFrame AddShopFrame(Node& root, const std::string& name, const std::string& titleKey);
+
+struct ShopTab {
+  Button& button;
+  Image& image;
+  Label& caption;
+};
+ShopTab AddShopTab(Node& body, E::SHOP page);
+
+/// A plate in front of everything else, with the dimmed screen behind it for a close button.
+struct Tooltip {
+  Node& node;
+  PointerTarget& close;
+};
+Tooltip AddTooltip(Node& parent, std::string name, Vec2 size);
 
 /// An image that keeps its shape inside `box`, for a gun or a portrait that code chooses.
 Image& AddPicture(Node& parent, std::string name, Vec2 at, Vec2 box);
@@ -52,15 +80,6 @@ struct SkillBlock {
 };
 inline constexpr Vec2 kSkillBlockSize{408, 100};
 SkillBlock AddSkillBlock(Node& parent, Vec2 at);
-
-/// The head of an item's details. It hangs 220 down from the parent's origin.
-struct ItemHeading {
-  Image& picture;
-  Label& name;
-  Label& damage;
-  Label& story;
-};
-ItemHeading AddItemHeading(Node& parent);
 
 /// The left column: the equipped gun, the gunner in his alcove, and his totals.
 void BuildLoadout(Node& body, ShopController& shop);

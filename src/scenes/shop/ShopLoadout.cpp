@@ -6,12 +6,10 @@
 namespace vorne {
 namespace {
 
-constexpr float kColumnX = -418;
-constexpr float kColumnWidth = 344;
 constexpr Vec2 kGunnerFeet{4, -132};
 
 void BuildCurrentGun(Node& body, ShopController& shop) {
-  Button& button = AddButton(body, "CurrentGun", "ui/row", {kColumnX, 222}, {kColumnWidth, 108});
+  Button& button = AddButton(body, "CurrentGun", "ui/row", {kShopColumnX, 222}, {kShopColumnWidth, 108});
   button.click.Subscribe(&shop, &ShopController::OnShowCurrentWeapon);
   Node& panel = button.node();
   shop.weaponPosition = &panel;
@@ -25,7 +23,7 @@ void BuildCurrentGun(Node& body, ShopController& shop) {
 }
 
 void BuildAlcove(Node& body, ShopController& shop) {
-  Node& alcove = AddImage(body, "Alcove", "shop/alcove", {kColumnX, -8}).node();
+  Node& alcove = AddImage(body, "Alcove", "shop/alcove", {kShopColumnX, -8}).node();
   alcove.AddChild("Motes").Add<ParticleSystem>("shop_motes", ParticleSystem::Start::WhenShown);
   shop._playerAni = &AddShowGunner(alcove, "Gunner", kGunnerFeet, 1.05f);
   for (const StatLook& stat : kStatLooks) {
@@ -43,7 +41,8 @@ void BuildAlcove(Node& body, ShopController& shop) {
 }
 
 void BuildTotals(Node& body, ShopController& shop) {
-  Node& panel = AddImage(body, "Totals", "ui/panel_inset", {kColumnX, -249}, {kColumnWidth, 130}).node();
+  Node& panel =
+      AddImage(body, "Totals", "ui/panel_inset", {kShopColumnX, -249}, {kShopColumnWidth, 130}).node();
   const auto addTotal = [&panel](const StatLook& look, Vec2 at, Label*& caption, Label*& value) {
     Node& cell = panel.AddChild(look.name, at);
     AddIcon(cell, "Icon", look.icon, {-54, 0}, 42);

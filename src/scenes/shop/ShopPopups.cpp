@@ -12,19 +12,13 @@ namespace {
 
 constexpr float kInfoWidth = 440;
 
-/// A hidden tooltip, with the dimmed screen behind it for a close button.
 template <class Popup>
-Popup& AddTooltip(Node& parent, std::string name, Vec2 size) {
-  Node& node = parent.AddChild(std::move(name), {0, 0}, size);
-  node.SetActive(false);
-  node.depth = -2;
-  node.Add<Image>("ui/tooltip");
-  Popup& popup = node.Add<Popup>();
-  PointerTarget& close = AddBlocker(node, "CloseInfo");
-  close.click.Subscribe(&popup, &Popup::OnCloseInfo);
-  close.node().depth = 1;
-  close.node().Add<Image>(Palette::kVeil.WithAlpha(0.35f));
-  popup._closeButton = &close.node();
+Popup& AddInfoPopup(Node& parent, std::string name, Vec2 size) {
+  const Tooltip tip = AddTooltip(parent, std::move(name), size);
+  tip.node.SetActive(false);
+  Popup& popup = tip.node.Add<Popup>();
+  tip.close.click.Subscribe(&popup, &Popup::OnCloseInfo);
+  popup._closeButton = &tip.close.node();
   return popup;
 }
 
@@ -40,14 +34,18 @@ Image& AddRays(Node& parent, float side, Color color) {
 }  // namespace
 
 WeaponItemInfo& BuildItemInfo(Node& parent) {
-  auto& info = AddTooltip<WeaponItemInfo>(parent, "ItemInfo", {kInfoWidth, WeaponItemInfo::kHeadingHeight});
+  auto& info = AddInfoPopup<WeaponItemInfo>(parent, "ItemInfo", {kInfoWidth, WeaponItemInfo::kHeadingHeight});
   Node& contents = info.node().AddChild("Contents");
   info._contents = &contents;
-  const ItemHeading heading = AddItemHeading(contents);
-  info._gunImage = &heading.picture;
-  info._weaponName = &heading.name;
-  info._weaponDamage = &heading.damage;
-  info._weaponDesc = &heading.story;
+  AddGlow(contents, "Light", {-124, -78}, {200, 150}, Palette::kBrass.WithAlpha(0.25f));
+  info._gunImage = &AddPicture(contents, "Picture", {-124, -78}, {150, 112});
+  info._weaponName =
+      &AddLabel(contents, "Name", "", {84, -60}, {232, 42}, {.size = 30, .align = Align::Left});
+  info._weaponDamage = &AddLabel(contents, "Damage", "", {84, -100}, {232, 34},
+                                 {.color = Palette::kAttack, .align = Align::Left});
+  AddImage(contents, "Divider", "ui/divider", {0, -144});
+  info._weaponDesc = &AddLabel(contents, "Story", "", {0, -188}, {392, 62},
+                               {.size = 20, .wrap = true, .bold = false, .outline = 0});
   for (int i = 0; i < kCostumeSkillSlots; ++i) {
     const SkillBlock skill = AddSkillBlock(contents, {0, -272 - WeaponItemInfo::kSkillHeight * i});
     info._skillObj.push_back(&skill.frame);
@@ -60,7 +58,7 @@ WeaponItemInfo& BuildItemInfo(Node& parent) {
 
 SkillInfo& BuildSkillInfo(Node& parent) {
   const Vec2 size = kSkillBlockSize + Vec2(24);
-  auto& info = AddTooltip<SkillInfo>(parent, "SkillInfo", size);
+  auto& info = AddInfoPopup<SkillInfo>(parent, "SkillInfo", size);
   info.node().pivot.y = 0;
   const SkillBlock skill = AddSkillBlock(info.node(), {0, size.y / 2});
   info._skillIcon = &skill.icon;

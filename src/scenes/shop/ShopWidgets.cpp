@@ -1,6 +1,59 @@
 #include "scenes/shop/ShopBuilders.h"
 
 namespace vorne {
+namespace {
+
+/// In front of the result screen, which opens it.
+constexpr float kFrameDepth = -20;
+constexpr Vec2 kFrameSize{1256, 680};
+constexpr Vec2 kFrameCentre{0, -14};
+constexpr Vec2 kTabSize{264, 72};
+
+struct TabLook {
+  const char* name;
+  const char* icon;
+  const char* key;
+};
+/// By SHOP.
+constexpr TabLook kTabs[] = {{"StatsTab", "icons/upgrade", "TEXT_UPGRADE"},
+                             {"GunTab", "icons/gun", "TEXT_WEAPON"},
+                             {"CostumeTab", "icons/costume", "TEXT_COSTUME"}};
+
+}  // namespace
+
+ShopFrame AddShopFrame(Node& root, const std::string& name, const std::string& titleKey) {
+  Node& canvas = AddCanvas(root, name + "Canvas", Canvas::Kind::Screen, Layer::Panels);
+  canvas.depth = kFrameDepth;
+  const Window window = AddWindow(canvas, name,
+                                  {.size = kFrameSize,
+                                   .at = kFrameCentre,
+                                   .titleKey = titleKey,
+                                   .closeName = "Close" + name,
+                                   .ribbonWidth = 420});
+  Node& body = window.body.AddChild("Contents", -kFrameCentre);
+  AddImage(body, "Well", "ui/panel_inset", kShopPageCentre, kShopPageSize);
+  return {window.root, body, *window.close};
+}
+
+ShopTab AddShopTab(Node& body, E::SHOP page) {
+  const int place = E::Index(page);
+  const Vec2 at =
+      kShopPageCentre + Vec2((place - 1) * (kTabSize.x + 4), (kShopPageSize.y + kTabSize.y) / 2 - 2);
+  Image& image =
+      AddImage(body, kTabs[place].name, page == E::SHOP::STATS ? "ui/tab_on" : "ui/tab_off", at, kTabSize);
+  Node& tab = image.node();
+  AddIcon(tab, "Icon", kTabs[place].icon, {-80, -5}, 44);
+  return {tab.Add<Button>(), image, AddText(tab, kTabs[place].key, {22, -4}, {150, 44}, {.size = 26})};
+}
+
+Tooltip AddTooltip(Node& parent, std::string name, Vec2 size) {
+  Node& node = AddImage(parent, std::move(name), "ui/tooltip", {0, 0}, size).node();
+  node.depth = -2;
+  PointerTarget& close = AddBlocker(node, "CloseInfo");
+  close.node().depth = 1;
+  close.node().Add<Image>(Palette::kVeil.WithAlpha(0.4f));
+  return {node, close};
+}
 
 Image& AddPicture(Node& parent, std::string name, Vec2 at, Vec2 box) {
   Image& picture = AddImage(parent, std::move(name), "guns/shopImg_wep_basic", at, box);
@@ -39,17 +92,6 @@ SkillBlock AddSkillBlock(Node& parent, Vec2 at) {
                    {.size = 21, .color = Palette::kBrass, .align = Align::Left}),
           AddLabel(frame, "Effect", "", {40, -14}, {300, 54},
                    {.size = 19, .align = Align::Left, .wrap = true, .bold = false, .outline = 0})};
-}
-
-ItemHeading AddItemHeading(Node& parent) {
-  AddGlow(parent, "Light", {-124, -78}, {200, 150}, Palette::kBrass.WithAlpha(0.25f));
-  AddImage(parent, "Divider", "ui/divider", {0, -144});
-  return {AddPicture(parent, "Picture", {-124, -78}, {150, 112}),
-          AddLabel(parent, "Name", "", {84, -60}, {232, 42}, {.size = 30, .align = Align::Left}),
-          AddLabel(parent, "Damage", "", {84, -100}, {232, 34},
-                   {.color = Palette::kAttack, .align = Align::Left}),
-          AddLabel(parent, "Story", "", {0, -188}, {392, 62},
-                   {.size = 20, .wrap = true, .bold = false, .outline = 0})};
 }
 
 }  // namespace vorne

@@ -1,0 +1,97 @@
+#include "progression/upgrade/UpgradeController.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/data/PassiveManager.h"
+#include "foundation/popup/PopupManager.h"
+#include "foundation/text/LocalText.h"
+#include "progression/shop/ShopParts.h"
+#include "progression/upgrade/UpgradeItemInfo.h"
+#include "progression/upgrade/UpgradeStats.h"
+
+namespace vorne {
+namespace {
+
+/// A total, and in small print how much of it is the gunner's own and how much his gear's.
+std::string Breakdown(E::STATSTYPE stat, float total, float base) {
+  return FormatText("{0} {1} <color=silver><size=20>({2} + <color=red>{3}</color>)</size></color>",
+                    StatCaption(stat), total, base, total - base);
+}
+
+}  // namespace
+
+// Everything is read afresh at each showing, because the shop changes the same saved state.
+void UpgradeController::OnShow() {
+  Popups().Push(node());
+  for (int id = 0; id < std::ssize(_itemList); ++id) {
+    const bool equipped = id == Data().PlayerEquipID();
+    _itemList[id]->SetItem(id, !equipped && Data().GetItemData(id));
+    if (equipped) SetCurrentItem(*_itemList[id]);
+  }
+  for (UpgradeStats* dial : _statsList) dial->Load();
+  CalculateAll();
+}
+
+void UpgradeController::_upgrade(E::SHOP tab) {
+  OpenShop(tab);
+  upgrade = tab;
+}
+
+void UpgradeController::OpenShop(E::SHOP whatShop) {
+  const bool stats = whatShop == E::SHOP::STATS;
+  if (!stats && whatShop != E::SHOP::GUN) return;
+  stats ? OnOpenStatShop() : OnOpenGunShop();
+  const UpgradeItemSprite& sprites = ShopSprites();
+  _statsShoptabSprite->sprite = stats ? sprites._tabOnSprite : sprites._tabOffSprite;
+  _gunShoptabSprite->sprite = stats ? sprites._tabOffSprite : sprites._tabOnSprite;
+}
+
+void UpgradeController::OnOpenStatShop() {
+  _gunShop->SetActive(false);
+  _stats->SetActive(true);
+}
+
+void UpgradeController::OnOpenGunShop() {
+  _stats->SetActive(false);
+  _gunShop->SetActive(true);
+}
+
+void UpgradeController::OnStatsView() {
+  if (!_stats->IsActive()) _upgrade(E::SHOP::STATS);
+}
+
+void UpgradeController::OnGunShopView() {
+  if (!_gunShop->IsActive()) _upgrade(E::SHOP::GUN);
+}
+
+void UpgradeController::SetCurrentItem(UpgradeItemInfo& row) {
+  _currentItem = &row;
+  for (UpgradeItemInfo* each : _itemList) each->_itemSelected->node().SetActive(each == &row);
+  _showInfoSprite->sprite = row._itemImage->sprite;
+  _showInfoName->text(row._itemName);
+  _showInfoDmg->text(DamageText(row._itemDamage));
+  ShowPassiveIcons({_showInfoSkillOne, _showInfoSkillTwo}, row._itemPassive);
+}
+
+float UpgradeController::BoughtGain(E::STATSTYPE stat) const {
+  return _statsList.at(E::Index(stat))->_showCurrentUpgradeStat();
+}
+
+void UpgradeController::CalculateAll() {
+  const PassiveEffect passives = Passives().GetPassiveData();
+  const PlayerData& player = Data()._playerData;
+  const float attack = player._attack + BoughtGain(E::STATSTYPE::ATK);
+  const float defence = player._defence + BoughtGain(E::STATSTYPE::DEF);
+  _totalAtk = (attack + _currentItem->_itemDamage) * (1 + passives._totalDmgUp);
+  _totalDef = defence * (1 + passives._totalDefUp);
+  _totalSpd = player._attackRate + BoughtGain(E::STATSTYPE::SPD);
+  _totalCrt = player._critRate + passives._critUp;
+
+  _showStatList.at(0)->text(Breakdown(E::STATSTYPE::ATK, _totalAtk, attack));
+  _showStatList.at(1)->text(Breakdown(E::STATSTYPE::DEF, _totalDef, defence));
+  _showStatList.at(2)->text(FormatText("{0} {1} /s", StatCaption(E::STATSTYPE::SPD), _totalSpd));
+  _showStatList.at(3)->text(FormatText("{0} {1} %", LocalText("TEXT_STAT_CRT"), _totalCrt * 100));
+}
+
+}  // namespace vorne
