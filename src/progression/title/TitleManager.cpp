@@ -86,7 +86,7 @@ void TitleManager::ShowPurse() {
 
 /// The thunder holds off while there is a costume to be had.
 void TitleManager::StartAmbience() {
-  if (!CheckNotiCostume()) SoundManager::Instance()->PlayBGMSFXSound("SFX_thunder");
+  if (!_showNotiCostume->IsActive()) SoundManager::Instance()->PlayBGMSFXSound("SFX_thunder");
 }
 
 void TitleManager::CheckNoti() {
@@ -96,17 +96,17 @@ void TitleManager::CheckNoti() {
   CheckNotiCostume();
 }
 
-bool TitleManager::CheckNotiCostume() {
+void TitleManager::CheckNotiCostume() {
   const DataManager& data = Data();
-  bool affordable = false;
   // The first costume and the last are never for sale.
-  for (int id = 1; id < std::ssize(data._costumeData) - 1 && !affordable; ++id) {
+  for (int id = 1; id < std::ssize(data._costumeData) - 1; ++id) {
     const int price = data._costumeData[id]._unlockPrice;
     Log::Info(fmt::format("{}     {}", price, data._aCoin()));
-    affordable = data.GetCostumeData(id) && data._aCoin() >= price;
+    if (!data.GetCostumeData(id)) continue;
+    const bool affordable = data._aCoin() >= price;
+    ShowBadge(_showNotiCostume, _showNotiOnCostume, affordable);
+    if (affordable) return;
   }
-  ShowBadge(_showNotiCostume, _showNotiOnCostume, affordable);
-  return affordable;
 }
 
 void TitleManager::CheckAchieve(bool state) { ShowBadge(_showNoti, _showNotiOnAchieve, state); }

@@ -106,8 +106,7 @@ class TitleManager : public Component {
   void ShowPurse();
   void StartAmbience();
   void CheckNoti();
-  /// Returns whether it lit the badge.
-  bool CheckNotiCostume();
+  void CheckNotiCostume();
   void CheckAchieve(bool state);
   void CheckDAchieve(bool state);
 
