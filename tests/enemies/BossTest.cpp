@@ -1,0 +1,159 @@
+#include "enemies/FieldFixture.h"
+
+namespace vorne {
+namespace {
+
+constexpr float kOverkill = 1e6f;
+
+class BossTest : public FieldFixture {
+ protected:
+  /// Takes whatever defence he has down with him.
+  void Slay() {
+    Await([] {
+      Boss().UnitCounterDamaged(kOverkill);
+      Boss().UnitSkillDamaged(kOverkill, 1);
+      return !Boss()._live;
+    });
+  }
+  void AwaitState(E::GAMESTATE state) {
+    Await([state] { return Game()._gameState() == state; });
+  }
+};
+
+TEST_F(BossTest, NothingTouchesAnEntrance) {
+  EnemyBoss& boss = CallBoss(0);
+  Await([&] {
+    if (!boss._notReady) return true;
+    EXPECT_FALSE(Manager().PlayerAttackToEnemy(50, false));
+    EXPECT_FALSE(Manager().PlayerSkillAttackToEnemy(50, 3));
+    boss.UnitCounterDamaged(1);
+    return false;
+  });
+  EXPECT_EQ(boss._hp, boss._maxHP);
+  EXPECT_EQ(Game()._gameState(), E::GAMESTATE::PLAY);
+  EXPECT_FALSE(IsVisible("BossCard"));
+}
+
+TEST_F(BossTest, AnOpeningAttackIsPlayed) {
+  EnemyBoss& boss = CallBoss(0);
+  boss._aiSeqData = {{"Attack1"}, {"Idle", 99}};
+  Await([&] { return boss._aiState == 1; });
+}
+
+TEST_F(BossTest, MurmurFightsOnAfterAStunAndIsMissedWhileFaded) {
+  EnemyBoss& boss = CallBoss(0);
+  boss._aiSeqData = {{"Attack1"}, {"Attack4"}};
+  Await([&] { return boss._animator->StateName() == "Attack1"; });
+  EXPECT_TRUE(boss.UnitSkillDamaged(1, 2));
+  game().Wait(1.5);
+  EXPECT_EQ(boss._animator->StateName(), "Stun");
+  boss.UnitSkillDamaged(1, 2);
+  Await([&] { return !boss._stun; }, 0.6);
+
+  Await([&] { return boss.IsMiss(); }, 2);
+  const float hp = boss._hp;
+  EXPECT_FALSE(boss.UnitDamaged(9, false, false));
+  EXPECT_FALSE(boss.UnitSkillDamaged(9, 2));
+  boss.UnitCounterDamaged(1);
+  EXPECT_EQ(boss._hp, hp);
+  EXPECT_FALSE(boss._stun);
+}
+
+TEST_F(BossTest, ADeathCancelsTheStunAndTheRunGoesOn) {
+  EnemyBoss& boss = FightBoss(0);
+  boss.UnitSkillDamaged(kOverkill, 1);
+  AwaitState(E::GAMESTATE::BOSS_DEAD);
+  Await([] { return !Manager()._enemyLive.empty(); });
+  EXPECT_EQ(boss._state, E::UNITSTATE::DEAD);
+  EXPECT_EQ(Game().GameScore(), kKillsPerWave);
+}
+
+TEST_F(BossTest, OnlyCountersWearTheShieldAndItComesBack) {
+  EnemyBoss& boss = FightBoss(1);
+  const int strength = boss._secretHP;
+  EXPECT_TRUE(boss.UnitDamaged(9, false, false));
+  EXPECT_FALSE(boss.UnitSkillDamaged(9, 1));
+  EXPECT_EQ(boss._secretHP, strength);
+  for (int i = 0; i < strength; ++i) boss.UnitCounterDamaged(1);
+  EXPECT_EQ(boss._hp, boss._maxHP);
+
+  EXPECT_TRUE(boss.UnitSkillDamaged(9.9f, 1));
+  EXPECT_EQ(boss._hp, boss._maxHP - 9);
+  Await([&] { return boss.IsSecret(); });
+  EXPECT_EQ(boss._secretHP, strength);
+}
+
+TEST_F(BossTest, OnlySkillShotsRemoveTheGhostsAndTheyComeBack) {
+  EnemyBoss& boss = FightBoss(2);
+  for (int ghosts = EnemyBoss::kGhostCount; ghosts > 0; --ghosts) {
+    boss.UnitDamaged(9, false, false);
+    boss.UnitCounterDamaged(1);
+    EXPECT_EQ(std::ssize(playtest::FindAllVisible("boss3_ghost")), ghosts);
+    boss.UnitSkillDamaged(9, 1);
+  }
+  EXPECT_EQ(boss._hp, boss._maxHP);
+  boss.UnitDamaged(9, false, false);
+  EXPECT_EQ(boss._hp, boss._maxHP - 9);
+  Await([&] { return boss._boss3GhostsCount == EnemyBoss::kGhostCount; });
+}
+
+TEST_F(BossTest, HellFireTakesEveryHitMendsAndIsLitAgain) {
+  EnemyBoss& boss = FightBoss(3);
+  boss.UnitDamaged(100, false, false);
+  game().Wait(0.5);
+  EXPECT_EQ(boss._hellFireHp, boss._hellFireHPMax - 70) << "65 a second is a whole point a frame";
+
+  boss.UnitSkillDamaged(kOverkill, 1);
+  EXPECT_EQ(boss._hp, boss._maxHP);
+  game().Step();
+  EXPECT_TRUE(boss._hellFireOff->IsShown());
+  boss.UnitDamaged(9, false, false);
+  EXPECT_EQ(boss._hp, boss._maxHP - 9);
+  Await([&] { return boss._hellFire->IsShown(); });
+  EXPECT_EQ(boss._hellFireHp, boss._hellFireHPMax);
+}
+
+TEST_F(BossTest, ClearsAreRecordedOnceAndInOrder) {
+  StartAt(0);
+  const struct {
+    int wave, clears;
+  } steps[] = {{5, 0}, {1, 1}, {1, 1}, {9, 1}, {5, 2}, {9, 3}, {13, 4}, {13, 4}, {16, 4}};
+  for (const auto& step : steps) {
+    Game()._gameWave = step.wave;
+    Boss().CheckAchieve();
+    int recorded = 0;
+    for (const char* key : {"Boss2Normal", "Boss2Hard", "Boss2Expert", "Boss2Hell"}) {
+      recorded += game().platform().Prefs().GetInt(key);
+    }
+    EXPECT_EQ(recorded, step.clears) << "wave " << step.wave;
+  }
+  EXPECT_EQ(game().platform().Prefs().GetInt("Boss1Normal"), 0);
+}
+
+TEST_F(BossTest, TheGunnerWaitsForThePendantAfterPluton) {
+  FightBoss(3);
+  Slay();
+  Await([] { return Game()._pendantsAnim->StateName() == "Piece0"; });
+  EXPECT_TRUE(Manager().PendantAnimationFlag());
+  Await([] { return !Manager()._enemyLive.empty(); });
+  EXPECT_FALSE(Manager().PendantAnimationFlag());
+}
+
+TEST_F(BossTest, TheLastPlutonLeadsToBaalAndBaalToTheEnding) {
+  EnemyBoss& boss = FightBoss(15);
+  Slay();
+  EXPECT_EQ(Game().GameScore(), kEndingScore - 1);
+  Await([&] { return boss._live && !boss._notReady; });
+  EXPECT_EQ(boss.node().name, "MON_LASTBOSS");
+  EXPECT_TRUE(Manager().PlayerAttackToEnemy(9, false));
+
+  // Once round his whole sequence.
+  Await([&] { return boss._aiState == std::ssize(boss._aiSeqData) - 1; }, 120);
+  Slay();
+  EXPECT_EQ(Game().GameScore(), kEndingScore);
+  EXPECT_EQ(game().platform().Prefs().GetInt("LastBoss"), 1);
+  Await([&] { return game().world().SceneIndex() == kEndingScene; });
+}
+
+}  // namespace
+}  // namespace vorne

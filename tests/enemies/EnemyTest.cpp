@@ -1,0 +1,171 @@
+#include "battle/units/UnitPlayer.h"
+#include "enemies/FieldFixture.h"
+#include "enemies/projectiles/FireballAttack.h"
+#include "engine/animation/Figure.h"
+#include "engine/render/Assets.h"
+
+namespace vorne {
+namespace {
+
+constexpr const char* kGuardian = "MON_GUARDIAN_1_NORMAL";
+
+using EnemyTest = FieldFixture;
+
+TEST(EnemyPickTest, WalksTheCappedWeightsAndFallsBackOnTheLastEntry) {
+  const struct {
+    std::vector<float> weights;
+    float draw;
+    int picked;
+  } cases[] = {
+      {{0.5f, 0.3f, 0.2f}, 0.49f, 0}, {{0.5f, 0.3f, 0.2f}, 0.5f, 1},  {{0.5f, 0.3f, 0.2f}, 0.85f, 2},
+      {{0.5f, 0.3f}, 0.9f, 1},        {{0.7f, 0.7f, 0.1f}, 0.95f, 1}, {{0.7f, 0.7f, 0.1f}, 1, 2},
+  };
+  for (const auto& each : cases) {
+    std::vector<StagePoolData> pool;
+    for (const float weight : each.weights) pool.push_back({._ratio = weight});
+    EXPECT_EQ(&EnemyManager::PickEntry(pool, each.draw) - pool.data(), each.picked) << each.draw;
+  }
+}
+
+TEST_F(EnemyTest, ShotsHitTheFrontAndSkillShotsStunThoseWhoGuard) {
+  StartAt(0);
+  EXPECT_FALSE(Manager().PlayerAttackToEnemy(10, false));
+  CBaseEmemy& guard = Summon(kGuardian, {{"Guard", 0.5f}});
+  game().Wait(1);
+  EXPECT_FALSE(Manager().PlayerSkillAttackToEnemy(0, 0.1f));
+  EXPECT_EQ(guard._hp, 99) << "a hit takes at least a point";
+  CBaseEmemy& behind = Summon(kGuardian);
+  Await([&] { return guard._state == E::UNITSTATE::GUARD; });
+
+  EXPECT_TRUE(Manager().PlayerAttackToEnemy(13, false));
+  EXPECT_EQ(guard._hp, 96);
+  EXPECT_EQ(behind._hp, 100);
+
+  EXPECT_TRUE(Manager().PlayerSkillAttackToEnemy(40, 2));
+  EXPECT_EQ(guard._hp, 84);
+  EXPECT_FLOAT_EQ(behind._hpSlider->_amount(), 0.6f);
+  EXPECT_FALSE(behind._stun);
+  game().Wait(1.9);
+  EXPECT_EQ(guard._animator->StateName(), "Stun");
+  game().Wait(0.2);
+  EXPECT_EQ(guard._animator->StateName(), "Guard");
+}
+
+TEST_F(EnemyTest, APacedStepStretchesItsClipAndOverlappingHitStopsLetItEnd) {
+  StartAt(0);
+  CBaseEmemy& enemy = Summon(kGuardian, {{"PreAttack", 0.5f}, {"Idle", 0.2f}});
+  Await([&] { return enemy._aiWait; });
+  EXPECT_EQ(enemy._animator->speed, 2);
+  Manager().JustGuardDelay();
+  game().Wait(0.1);
+  Manager().JustGuardDelay();
+
+  game().Wait(0.6);
+  EXPECT_EQ(enemy._aiState, 0);
+  Await([&] { return enemy._aiState == 1; }, 0.3);
+  EXPECT_EQ(enemy._animator->speed, 1);
+  Await([&] { return enemy._state == E::UNITSTATE::PREATTACK; }, 0.3);
+}
+
+TEST_F(EnemyTest, ADeathPaysAtOnceAndTheSurvivorsCloseRanks) {
+  StartAt(0);
+  CBaseEmemy &front = Summon(kGuardian), &middle = Summon("MON_WITCH_1_NORMAL"), &back = Summon(kGuardian);
+  game().Wait(1);
+  middle.UnitDamaged(100, false, false, false);
+  middle.UnitDamaged(100, false, false, false);
+  EXPECT_EQ(Game().GameScore(), 1);
+
+  game().Wait(0.7);
+  EXPECT_EQ(Manager()._enemyLive, (std::vector{&front, &back}));
+  EXPECT_EQ(front.node().position, front._firstArea);
+  EXPECT_EQ(back.node().position, back._secondArea);
+  game().Wait(3);
+  EXPECT_NEAR(middle.node().WorldPosition().x, CBaseEmemy::kParkingPlace.x, 1e-4);
+  EXPECT_GE(Game().CurrentCoin(), middle._minGold);
+  EXPECT_LT(Game().CurrentCoin(), middle._maxGold);
+}
+
+TEST_F(EnemyTest, ASummonInheritsNothingFromTheLastLife) {
+  StartAt(0);
+  Manager()._enemyDead.resize(1);
+  constexpr int kLives = 4;
+  std::size_t routines = 0;
+  for (int life = 0; life < kLives; ++life) {
+    CBaseEmemy& enemy = Summon("MON_TANKER_1_NORMAL", {{"Guard", 99}});
+    game().Wait(3);
+    EXPECT_EQ(enemy.node().position, enemy._firstArea);
+    EXPECT_EQ(enemy._animator->StateName(), "Guard");
+    if (life == 0) routines = game().world().RoutineCount();
+    EXPECT_LE(game().world().RoutineCount(), routines + 1);
+
+    enemy.UnitStun(2);
+    enemy.UnitMustDead();
+    Await([] { return Manager()._enemyLive.empty(); });
+  }
+  game().Wait(1.1);
+  EXPECT_EQ(Data().GetUserAchieveProgress(E::ACHIEVEMANT::KILLCOUNTTOTAL), kLives);
+}
+
+TEST_F(EnemyTest, EveryBodyStrikesFromTheBackInItsThemesSkin) {
+  StartAt(2 * kKillsPerWave);
+  Summon(kGuardian);
+  Summon(kGuardian);
+  for (const std::string model : {"GUARDIAN", "SWIFTER", "TANKER", "GOLD", "GHOUL"}) {
+    SCOPED_TRACE(model);
+    CBaseEmemy& enemy = Summon("MON_" + model + "_1_NORMAL", {{"PreAttack"}, {"Attack1"}, {"Idle", 99}});
+    const Node& lunge = enemy._animator->node().Require("lunge");
+    Await([&] { return enemy._state == E::UNITSTATE::ATTACK; });
+    Await([&] { return std::abs(lunge.WorldPosition().x + 2.2f) < 0.01f; }, 0.5);
+    if (model == "TANKER") {
+      for (const Renderer& renderer : enemy._animator->node().Get<Figure>()->renderers()) {
+        EXPECT_EQ(renderer.material.mainTexture.skin, Assets::GetSheet("tanker.city"));
+      }
+    }
+    enemy.UnitMustDead();
+    game().Wait(0.6);
+  }
+}
+
+TEST_F(EnemyTest, AFireballOutlivesItsWitchAndStrikesOnce) {
+  StartAt(0);
+  CBaseEmemy& witch = Summon("MON_WITCH_1_NORMAL", {{"Attack1"}, {"Idle", 99}});
+  Await([] { return Game().node().GetBelow<FireballAttack>(); });
+  const Handle<FireballAttack> fireball = Game().node().GetBelow<FireballAttack>();
+  const float flight = (fireball->node().position.x - fireball->_endObject->position.x) * 0.2f;
+  witch.UnitMustDead();
+
+  const double thrown = game().Seconds();
+  Await([] { return Game()._testPlayer->IsDamaged(); });
+  EXPECT_NEAR(game().Seconds() - thrown, flight, 2 * kStepSeconds);
+  game().Wait(1);
+  EXPECT_FALSE(fireball);
+  EXPECT_EQ(game().mixer().TimesPlayed("SFX_fireball_blowup"), 1);
+}
+
+TEST_F(EnemyTest, TheBossComesOnceTheQuotaHasFallenButNotAfterTheTimeOut) {
+  for (const bool timesOut : {false, true}) {
+    StartAt(kKillsPerWave - 3);
+    Manager().SummonReStart();
+    game().Wait(8);
+    ASSERT_EQ(Manager()._enemyLive.size(), 2u);
+    for (CBaseEmemy* enemy : Manager()._enemyLive) enemy->UnitMustDead();
+    if (timesOut) Game().GameTimeOut();
+    game().Wait(2);
+    EXPECT_EQ(Boss()._live, !timesOut);
+    EXPECT_TRUE(Manager()._enemyLive.empty());
+  }
+}
+
+TEST_F(EnemyTest, AfterTheTimeOutNobodyIsHurtAndAllWalkOff) {
+  StartAt(0);
+  CBaseEmemy& enemy = Summon(kGuardian, {{"Idle", 0.5f}});
+  game().Wait(1);
+  Game().GameTimeOut();
+  enemy.UnitCounterDamaged(1000);
+  EXPECT_FALSE(Manager().PlayerAttackToEnemy(1000, false));
+  EXPECT_EQ(enemy._hp, 100);
+  Await([&] { return enemy.node().position == enemy._lastArea; });
+}
+
+}  // namespace
+}  // namespace vorne

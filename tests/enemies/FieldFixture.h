@@ -1,0 +1,74 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "battle/flow/GameManager.h"
+#include "enemies/boss/EnemyBoss.h"
+#include "enemies/enemy/CBaseEmemy.h"
+#include "enemies/enemy/EnemyHP.h"
+#include "enemies/enemy/EnemyManager.h"
+#include "engine/animation/Animator.h"
+#include "foundation/data/DataManager.h"
+#include "support/GameFixture.h"
+
+namespace vorne {
+
+/// A battle in play, in which nothing is summoned but what the test asks for.
+class FieldFixture : public GameFixture {
+ protected:
+  /// Starts a run that has `kills` behind it. The gauge stands still, so that only a test ends the run.
+  void StartAt(int kills) {
+    _setup.profile = playtest::Profile::Starter;
+    LaunchToTitle();
+    for (StageData& stage : Data()._stageData) stage._secondCP = 0;
+    LoadScene(kBattleScene);
+    Await([] { return Game()._gameState() == E::GAMESTATE::PLAY; });
+    Manager()._summonEnemyRutine = {};
+
+    Game()._gameState(E::GAMESTATE::SKIP);
+    for (int i = 0; i < kills; ++i) Game().IncreaseGameScore(1);
+    Manager()._summonCount = kills;
+    Game()._gameState(E::GAMESTATE::PLAY);
+  }
+
+  static EnemyManager& Manager() { return *Game()._enemyManager; }
+  static EnemyBoss& Boss() { return *Manager()._bossEnemy; }
+
+  /// Puts a harmless enemy of 100 hit points in the next place.
+  static CBaseEmemy& Summon(const std::string& type, std::vector<Sequence> steps = {{"Idle", 99}}) {
+    EnemyData record = Data()._enemyData.at(type);
+    record._hp = 100;
+    record._attack = 0;
+    record._aiSeq = "TEST";
+    Data()._enemySeqData["TEST"]._seq = std::move(steps);
+
+    CBaseEmemy& enemy = *Manager()._enemyDead.front();
+    enemy.EnemySummon(record, static_cast<int>(Manager()._enemyLive.size()), 1);
+    std::erase(Manager()._enemyDead, &enemy);
+    Manager()._enemyLive.push_back(&enemy);
+    return enemy;
+  }
+
+  /// Calls a wave's boss, who does no damage, and leaves him at the start of his entrance.
+  EnemyBoss& CallBoss(int wave) {
+    StartAt((wave + 1) * kKillsPerWave - 1);
+    for (auto& [key, record] : Data()._enemyData) record._attack = 0;
+    Manager().StartRoutine(Manager().BossAppear());
+    return Boss();
+  }
+
+  EnemyBoss& FightBoss(int wave) {
+    CallBoss(wave);
+    Await([] { return !Boss()._notReady; });
+    return Boss();
+  }
+
+  /// Throws if it does not come true in time.
+  void Await(const std::function<bool()>& done, double limit = 30) {
+    if (!game().WaitUntil(done, limit)) throw std::runtime_error("what the test waits for did not happen");
+  }
+};
+
+}  // namespace vorne
