@@ -24,6 +24,9 @@ class FieldFixture : public GameFixture {
     LaunchToTitle();
     for (StageData& stage : Data()._stageData) stage._secondCP = 0;
     LoadScene(kBattleScene);
+    Await([] { return Game()._gameReady; });
+    // Declines the skip.
+    game().TapKey(Key::Escape);
     Await([] { return Game()._gameState() == E::GAMESTATE::PLAY; });
     Manager()._summonEnemyRutine = {};
 
