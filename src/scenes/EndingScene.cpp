@@ -43,8 +43,8 @@ void AddDialogue(Node& canvas, EndingManager& ending) {
 void AddClosing(Node& canvas, EndingManager& ending) {
   ending._endingBlack = &AddVeil(canvas, "Veil", Palette::kVeil.WithAlpha(0));
   ending._endingFin = AddUnseenPicture(canvas, "Fin", "ending/fin", OnScreen(640, 240));
-  ending._endingFinText = &AddText(ending._endingFin->node(), "TEXT_THE_END", {0, -60}, {400, 90},
-                                   {.size = 64, .color = Palette::kCream.WithAlpha(0), .outline = 3});
+  ending._endingFinText = &AddText(ending._endingFin->node(), "TEXT_THE_END", {0, -22}, {540, 110},
+                                   {.size = 78, .color = Palette::kCream.WithAlpha(0), .outline = 3});
   ending._endingInfinityHelp = &AddLabel(canvas, "Help", "", OnScreen(640, 490), {1000, 100},
                                          {.size = 30, .color = Palette::kCream.WithAlpha(0), .wrap = true});
 

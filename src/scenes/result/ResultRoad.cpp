@@ -1,10 +1,9 @@
 #include "scenes/result/ResultRoad.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/Figure.h"
 #include "foundation/data/GameTables.h"
-#include "foundation/data/PassiveManager.h"
 #include "interface/result/GameResultManager.h"
+#include "scenes/ShowGunner.h"
 #include "scenes/Widgets.h"
 
 namespace vorne {
@@ -63,17 +62,8 @@ void AddBestSigns(Node& view, GameResultManager& result) {
 
 void AddRunner(Node& view, GameResultManager& result) {
   result._playerObj = &view.AddChild("Runner", kRoadStart);
-  Node& model = result._playerObj->AddChild("Model");
-  model.scale = Vec2(0.33f);
-  result._playerAnim = &AddFigure(model, "gunner_show");
+  result._playerAnim = &AddShowGunner(*result._playerObj, "Model", {0, 0}, 0.33f);
   result._playerAnim->Play("Run");
-
-  const PassiveManager& gear = *PassiveManager::Instance();
-  for (Renderer& renderer : model.Get<Figure>()->renderers()) {
-    for (const auto& worn : {gear._characterMaterialFront, gear._characterMaterialBack, gear._gunMaterial}) {
-      if (renderer.material.name == worn->name) renderer.sharedMaterial = worn;
-    }
-  }
   result._playerScoreText = &AddLabel(*result._playerObj, "Count", "0", {0, 88}, {70, 24}, {.size = 18});
 }
 
