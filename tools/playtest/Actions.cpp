@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "interface/skipmap/SkipController.h"
 #include "playtest/Condition.h"
 #include "playtest/Driver.h"
 #include "playtest/Probes.h"
 #include "playtest/Sight.h"
+#include "scenes/skipmap/SkipMap.h"
 
 namespace vorne::playtest {
 namespace {
@@ -146,6 +148,14 @@ Action ReadRelaunch(Words&) {
   return [](Trip& trip) { trip.driver.Relaunch(); };
 }
 
+/// For the gallery: screens that a player reaches only after long play, or never.
+Action ReadStage(Words& words) {
+  if (words.Accept("ending")) return [](Trip& trip) { trip.driver.world().LoadScene(kEndingScene); };
+  if (words.Accept("older-skip-prompt"))
+    return [](Trip& trip) { BuildOlderSkipPrompt(trip.driver.world().root()).Init({}); };
+  throw std::runtime_error("what can be staged is `ending` and `older-skip-prompt`");
+}
+
 Action ReadScreenshot(Words& words) {
   return [name = words.Take("the picture's name")](Trip& trip) {
     trip.driver.Screenshot(trip.pictureFolder / (name + ".png"));
@@ -174,7 +184,7 @@ constexpr std::pair<std::string_view, Action (*)(Words&)> kVerbs[] = {
     {"drag", ReadDrag},   {"wheel", ReadWheel},       {"key", ReadKeyAction},
     {"focus", ReadFocus}, {"wait", ReadWait},         {"expect", ReadExpect},
     {"clock", ReadClock}, {"relaunch", ReadRelaunch}, {"screenshot", ReadScreenshot},
-    {"print", ReadPrint}, {"tree", ReadTree}};
+    {"print", ReadPrint}, {"tree", ReadTree},         {"stage", ReadStage}};
 
 }  // namespace
 
