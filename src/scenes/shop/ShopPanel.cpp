@@ -23,8 +23,8 @@ void BuildTabs(Node& body, ShopController& shop) {
 void BuildPurse(Node& body) {
   Node& node = body.AddChild("Purse", {0, 314});
   Purse& purse = node.Add<Purse>();
-  purse.gold = &AddCurrencyPill(node, "Gold", "icons/gold", {318, 0}, 180);
-  purse.gems = &AddCurrencyPill(node, "Gems", "icons/gem", {484, 0}, 140);
+  purse.gold = &AddCurrencyPill(node, "Gold", "icons/gold", {312, 0}, 180);
+  purse.gems = &AddCurrencyPill(node, "Gems", "icons/gem", {480, 0}, 140);
 }
 
 }  // namespace

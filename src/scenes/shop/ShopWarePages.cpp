@@ -69,6 +69,14 @@ Label& BuildActions(Node& card, ShopItem& item, WeaponItemInfo& itemInfo) {
   return buy.price;
 }
 
+/// Takes the room of the skills that a gun lacks.
+void AddGunStory(Node& card, const WeaponData& gun) {
+  const float top = gun._passive.empty() ? 20 : -64;
+  AddImage(card, "Divider", "ui/divider", {0, top}, {168, 12});
+  AddText(card, gun._desc, {0, top - 50}, {164, 84},
+          {.size = 15, .color = Palette::kCream.WithAlpha(0.65f), .wrap = true, .bold = false, .outline = 0});
+}
+
 WeaponItem& AddGunCard(ScrollView& list, int id, WeaponItemInfo& itemInfo) {
   const WeaponData& gun = Data()._weaponData[id];
   Button& button = AddCard(list, gun._id, id);
@@ -88,10 +96,11 @@ WeaponItem& AddGunCard(ScrollView& list, int id, WeaponItemInfo& itemInfo) {
     item._skillSprite.push_back(&icon);
     if (slot >= gun._passive.size()) continue;
     Label& effect =
-        AddText(icon.node(), Data().GetPassiveData(gun._passive[slot])._desc, {63, -49}, {166, 56},
+        AddText(icon.node(), Data().GetPassiveData(gun._passive[slot])._desc, {63, -49}, {164, 56},
                 {.size = 15, .align = Align::Left, .wrap = true, .bold = false, .outline = 0});
     effect.style.verticalAlign = VerticalAlign::Top;
   }
+  if (gun._passive.size() < kGunSkillSlots) AddGunStory(card, gun);
   item._weaponPrice = &BuildActions(card, item, itemInfo);
   return item;
 }

@@ -30,6 +30,9 @@ ShopFrame AddShopFrame(Node& root, const std::string& name, const std::string& t
                                    .titleKey = titleKey,
                                    .closeName = "Close" + name,
                                    .ribbonWidth = 420});
+  // Whatever is behind would only peep out in scraps round the frame.
+  window.root.Require("Veil").Get<Image>()->color.a = 1;
+  window.close->node().position.x -= 10;
   Node& body = window.body.AddChild("Contents", -kFrameCentre);
   AddImage(body, "Well", "ui/panel_inset", kShopPageCentre, kShopPageSize);
   return {window.root, body, *window.close};
@@ -66,15 +69,14 @@ Image& AddSkillIcon(Node& parent, Vec2 at, float side) {
 }
 
 PriceButton AddPriceButton(Node& parent, Vec2 at, Vec2 size) {
-  const TextButton buy = AddTextButton(parent, "Buy", "", at, size, ButtonLook::Primary);
-  Node& node = buy.button.node();
-  buy.label.node().position.x = 18;
-  buy.label.node().size.x -= 36;
+  Node& node = parent.AddChild("Buy", at, size);
+  // The figures are not dimmed with the plate: a price that is too dear must still be easy to read.
+  Node& plate = AddImage(node, "Plate", "ui/button_primary", {0, 0}, size).node();
+  Label& price = AddLabel(node, "Price", "", {18, 1}, size - Vec2(76, 20), {.size = 26, .color = Palette::kInk, .outline = 0});
   // The cards put their currency at its own size and a little low; the holder makes up for both.
-  Node& holder = node.AddChild("CurrencyHolder", {36 - size.x / 2, 3});
+  Node& holder = plate.AddChild("CurrencyHolder", {36 - size.x / 2, 3});
   holder.scale = Vec2(0.62f);
-  return {buy.button, node.Add<CanvasGroup>(), AddImage(holder, "Currency", "icons/gold", {0, -3.6f}),
-          buy.label};
+  return {node.Add<Button>(), plate.Add<CanvasGroup>(), AddImage(holder, "Currency", "icons/gold", {0, -3.6f}), price};
 }
 
 Node& AddTopLevelMark(Node& parent, Vec2 at, Vec2 size) {
@@ -88,9 +90,9 @@ Node& AddTopLevelMark(Node& parent, Vec2 at, Vec2 size) {
 SkillBlock AddSkillBlock(Node& parent, Vec2 at) {
   Node& frame = AddImage(parent, "Skill", "ui/row", at, kSkillBlockSize).node();
   return {frame, AddSkillIcon(frame, {-154, 0}, 65),
-          AddLabel(frame, "Name", "", {40, 26}, {300, 28},
+          AddLabel(frame, "Name", "", {40, 23}, {300, 28},
                    {.size = 21, .color = Palette::kBrass, .align = Align::Left}),
-          AddLabel(frame, "Effect", "", {40, -14}, {300, 54},
+          AddLabel(frame, "Effect", "", {40, -16}, {300, 54},
                    {.size = 19, .align = Align::Left, .wrap = true, .bold = false, .outline = 0})};
 }
 
