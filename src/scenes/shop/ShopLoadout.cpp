@@ -6,7 +6,7 @@
 namespace vorne {
 namespace {
 
-constexpr Vec2 kGunnerFeet{4, -132};
+constexpr Vec2 kGunnerFeet{-6, -130};
 
 void BuildCurrentGun(Node& body, ShopController& shop) {
   Button& button = AddButton(body, "CurrentGun", "ui/row", {kShopColumnX, 222}, {kShopColumnWidth, 108});
@@ -24,8 +24,9 @@ void BuildCurrentGun(Node& body, ShopController& shop) {
 
 void BuildAlcove(Node& body, ShopController& shop) {
   Node& alcove = AddImage(body, "Alcove", "shop/alcove", {kShopColumnX, -8}).node();
+  alcove.Add<Mask>();
   alcove.AddChild("Motes").Add<ParticleSystem>("shop_motes", ParticleSystem::Start::WhenShown);
-  shop._playerAni = &AddShowGunner(alcove, "Gunner", kGunnerFeet, 1.05f);
+  shop._playerAni = &AddShowGunner(alcove, "Gunner", kGunnerFeet, 1);
   for (const StatLook& stat : kStatLooks) {
     ParticleSystem& surge =
         alcove.AddChild(std::string(stat.name) + "Surge", kGunnerFeet).Add<ParticleSystem>("shop_upgrade");

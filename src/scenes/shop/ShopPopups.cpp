@@ -103,7 +103,7 @@ void BuildUnlockedPopup(Node& parent, ShopController& shop) {
   BuyWeaponInfo& popup = root.Add<BuyWeaponInfo>();
   shop._showBuyInfo = &popup;
   AddBlocker(root);
-  AddVeil(root, "Veil", Palette::kVeil.WithAlpha(0.92f));
+  AddVeil(root, "Veil", Palette::kVeil.WithAlpha(0.98f));
 
   Node& stage = root.AddChild("Stage", {0, 30});
   AddGlow(stage, "Light", {0, 0}, {900, 640}, Palette::kBrass.WithAlpha(0.35f));
@@ -117,9 +117,12 @@ void BuildUnlockedPopup(Node& parent, ShopController& shop) {
       &stage.AddChild("Bats").Add<ParticleSystem>("shop_unlock_bats", ParticleSystem::Start::WhenShown);
   for (const auto& [variant, key] : {std::pair(popup._gunUnLock, "TEXT_GUN_UNLOCKED"),
                                      std::pair(popup._costumeUnLock, "TEXT_COSTUME_UNLOCKED")}) {
-    AddImage(*variant, "Crest", "ui/crest", {0, 268});
-    AddText(AddImage(*variant, "Ribbon", "ui/ribbon", {0, 210}, {640, 80}).node(), key, {0, 5}, {470, 46},
-            {.size = 32});
+    Node& heading = variant->AddChild("Heading", {0, 210});
+    // In front of the smoke.
+    heading.depth = -1;
+    AddImage(heading, "Crest", "ui/crest", {0, 58});
+    AddImage(heading, "Ribbon", "ui/ribbon", {0, 0}, {640, 80});
+    AddText(heading, key, {0, 5}, {470, 46}, {.size = 32});
   }
 
   Node& prize = stage.AddChild("Prize");

@@ -34,14 +34,31 @@ Button& AddCard(ScrollView& list, const std::string& name, int place) {
 
 Label& AddCardName(Node& card) { return AddLabel(card, "Name", "", {0, 200}, {164, 34}, {.size = 23}); }
 
-/// An icon with the skill's name beside it, under the icon's node so that they are hidden together.
-Image& AddSkillSlot(Node& card, float y, const std::vector<std::string>& passives, std::size_t slot) {
-  Image& icon = AddSkillIcon(card, {-62, y}, 40);
-  if (slot < passives.size()) {
-    AddText(icon.node(), Data().GetPassiveData(passives[slot])._name, {86, 0}, {120, 44},
+/// Small print. What a skill does goes under its icon's node, so that they are hidden together.
+constexpr TextLook kEffectLook{.size = 16, .align = Align::Left, .wrap = true, .bold = false, .outline = 0};
+
+void BuildGunSkills(Node& card, ShopItem& item, const std::vector<std::string>& passives) {
+  for (std::size_t slot = 0; slot < kGunSkillSlots; ++slot) {
+    Image& icon = AddSkillIcon(card, {-62, 20 - 98.0f * slot}, 40);
+    item._skillSprite.push_back(&icon);
+    if (slot >= passives.size()) continue;
+    const PassiveData& skill = Data().GetPassiveData(passives[slot]);
+    AddText(icon.node(), skill._name, {85, 0}, {118, 44},
             {.size = 16, .color = Palette::kBrass, .align = Align::Left, .wrap = true});
+    AddText(icon.node(), skill._desc, {62, -49}, {164, 56}, kEffectLook).style.verticalAlign =
+        VerticalAlign::Top;
   }
-  return icon;
+}
+
+/// The portrait leaves no room for the skills' names.
+void BuildCostumeSkills(Node& card, ShopItem& item, const std::vector<std::string>& passives) {
+  const float height = passives.size() < kCostumeSkillSlots ? 76 : 57;
+  for (std::size_t slot = 0; slot < kCostumeSkillSlots; ++slot) {
+    Image& icon = AddSkillIcon(card, {-66, 13 - height * (slot + 0.5f)}, 36);
+    item._skillSprite.push_back(&icon);
+    if (slot < passives.size())
+      AddText(icon.node(), Data().GetPassiveData(passives[slot])._desc, {88, 0}, {130, height}, kEffectLook);
+  }
 }
 
 /// The foot of a card: its price, its equip button or the equipped mark. Returns the price's label.
@@ -89,17 +106,8 @@ WeaponItem& AddGunCard(ScrollView& list, int id, WeaponItemInfo& itemInfo) {
   AddGlow(card, "Rarity", {0, 120}, {210, 160}, item.Tint(0.5f));
   item._weaponSprite = &AddPicture(card, "Picture", {0, 118}, {160, 96});
   item._weaponDmg =
-      &AddLabel(card, "Damage", "", {0, 58}, {160, 34}, {.size = 26, .color = Palette::kAttack});
-
-  for (std::size_t slot = 0; slot < kGunSkillSlots; ++slot) {
-    Image& icon = AddSkillSlot(card, 16 - 96.0f * slot, gun._passive, slot);
-    item._skillSprite.push_back(&icon);
-    if (slot >= gun._passive.size()) continue;
-    Label& effect =
-        AddText(icon.node(), Data().GetPassiveData(gun._passive[slot])._desc, {63, -49}, {164, 56},
-                {.size = 15, .align = Align::Left, .wrap = true, .bold = false, .outline = 0});
-    effect.style.verticalAlign = VerticalAlign::Top;
-  }
+      &AddLabel(card, "Damage", "", {0, 60}, {160, 34}, {.size = 26, .color = Palette::kAttack});
+  BuildGunSkills(card, item, gun._passive);
   if (gun._passive.size() < kGunSkillSlots) AddGunStory(card, gun);
   item._weaponPrice = &BuildActions(card, item, itemInfo);
   return item;
@@ -113,9 +121,8 @@ CostumeItem& AddCostumeCard(ScrollView& list, int id, WeaponItemInfo& itemInfo) 
   button.click.Subscribe(&item, &CostumeItem::ShowInfo);
   item._costumeBG = card.Get<Image>();
   item._costumeName = &AddCardName(card);
-  item._costumeSprite = &AddPicture(card, "Picture", {0, 84}, {150, 190});
-  for (std::size_t slot = 0; slot < kCostumeSkillSlots; ++slot)
-    item._skillSprite.push_back(&AddSkillSlot(card, -40 - 46.0f * slot, costume._passive, slot));
+  item._costumeSprite = &AddPicture(card, "Picture", {0, 98}, {150, 168});
+  BuildCostumeSkills(card, item, costume._passive);
   item._costumePrice = &BuildActions(card, item, itemInfo);
   return item;
 }

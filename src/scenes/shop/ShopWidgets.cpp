@@ -72,11 +72,13 @@ PriceButton AddPriceButton(Node& parent, Vec2 at, Vec2 size) {
   Node& node = parent.AddChild("Buy", at, size);
   // The figures are not dimmed with the plate: a price that is too dear must still be easy to read.
   Node& plate = AddImage(node, "Plate", "ui/button_primary", {0, 0}, size).node();
-  Label& price = AddLabel(node, "Price", "", {18, 1}, size - Vec2(76, 20), {.size = 26, .color = Palette::kInk, .outline = 0});
+  Label& price = AddLabel(node, "Price", "", {18, 1}, size - Vec2(76, 20),
+                          {.size = 26, .color = Palette::kInk, .outline = 0});
   // The cards put their currency at its own size and a little low; the holder makes up for both.
   Node& holder = plate.AddChild("CurrencyHolder", {36 - size.x / 2, 3});
   holder.scale = Vec2(0.62f);
-  return {node.Add<Button>(), plate.Add<CanvasGroup>(), AddImage(holder, "Currency", "icons/gold", {0, -3.6f}), price};
+  return {node.Add<Button>(), plate.Add<CanvasGroup>(),
+          AddImage(holder, "Currency", "icons/gold", {0, -3.6f}), price};
 }
 
 Node& AddTopLevelMark(Node& parent, Vec2 at, Vec2 size) {
