@@ -1,4 +1,5 @@
 #include "battle/flow/GameManager.h"
+#include "battle/units/UnitPlayer.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/popup/PopupManager.h"
 #include "interface/hud/UIManager.h"
@@ -87,7 +88,7 @@ TEST_F(ResultTest, TheDoublingIsPaidInFullWheneverAndHoweverTheScreenIsLeft) {
       Show(0, 50, coinAd);
       game().Wait(stay);
       if (stay > 0) {
-        EXPECT_EQ(TextOf("RunGold"), stay < 2 ? "100" : "200");
+        EXPECT_EQ(TextOf("Doubling"), stay < 2 ? "100" : "200");
       }
       leave();
       game().Wait(0.1);
@@ -109,7 +110,10 @@ TEST_F(ResultTest, EachAnswerToTheBlessingStartsOneRun) {
     ASSERT_TRUE(game().WaitUntil([this] { return LoadsSinceShown() > 0; }, 30));
     game().Wait(2);
     EXPECT_EQ(LoadsSinceShown(), 1);
-    EXPECT_EQ(game().world().SceneIndex(), kBattleScene);
+    Tap("SkipMap/Start");
+    game().Wait(3);
+    const bool watched = &answer == &answers[2];
+    EXPECT_EQ(Game()._testPlayer->_adsShieldCount, watched ? Data()._gameSettings._adsShieldCount : 0);
   }
 }
 

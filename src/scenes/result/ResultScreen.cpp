@@ -39,7 +39,7 @@ void AddKills(Node& body, GameResultManager& result) {
 }
 
 void AddGold(Node& body, GameResultManager& result) {
-  Node& well = AddImage(body, "RunGold", "ui/panel_inset", {338, kTotalsY}, kTotalSize).node();
+  Node& well = AddImage(body, "Takings", "ui/panel_inset", {338, kTotalsY}, kTotalSize).node();
   Node& doubling = well.AddChild("Doubling");
   doubling.SetActive(false);
   AddGlow(doubling, "Flash", {-30, 0}, {420, 220}, Palette::kProgress).node().opacity = 0;
@@ -60,7 +60,7 @@ Node& AddStamp(Node& parent, std::string name) {
   holder.SetActive(false);
   AddGlow(holder, "Glow", {0, 0}, {420, 260}, Palette::kProgress.WithAlpha(0.45f));
   Node& stamp = AddImage(holder, "Stamp", "result/stamp").node();
-  stamp.rotation = 7;
+  stamp.scale = Vec2(0.92f);
   AddText(stamp, "TEXT_NEW_BEST", {0, 0}, {200, 44}, {.size = 32});
   return holder;
 }
@@ -139,7 +139,7 @@ GameResultManager& AddResultScreen(BattleScene& scene) {
       AddWindow(canvas, "Result", {.size = {1160, 500}, .at = {0, 40}, .titleKey = "TEXT_RESULT"});
   Node& screen = window.root;
   // Dark enough to put the battle's counters out of mind.
-  screen.Require("Veil").Get<Image>()->color.a = 0.92f;
+  screen.Require("Veil").Get<Image>()->color.a = 0.95f;
 
   GameResultManager& result = screen.Add<GameResultManager>();
   for (const char* control : {"AttackButton", "GuardButton", "SkillButton", "SkillBullets", "PauseButton"})

@@ -94,7 +94,7 @@ void AddRoad(Node& parchment, Map& map) {
 /// Each view shows the ones that it needs.
 void AddButtons(Node& panel, Map& map) {
   Node& choice = panel.AddChild("Choice");
-  const SkipButtons buttons = AddSkipButtons(choice, map, {0, kButtonsY}, OnScreen(1130, 46));
+  const SkipButtons buttons = AddSkipButtons(choice, map, {0, kButtonsY}, OnScreen(1080, 44));
   buttons.skip.click.Subscribe(&map, &Map::EventSkip);
   buttons.start.click.Subscribe(&map, &Map::OnClose);
   map._canSkipButtons = &choice;
@@ -118,7 +118,7 @@ SkipMinimapController& BuildSkipMap(Node& root) {
   panel.SetActive(false);
   Map& map = panel.Add<Map>();
   AddBlocker(panel);
-  AddVeil(panel, "Veil", Palette::kVeil.WithAlpha(0.85f));
+  AddVeil(panel, "Veil", Palette::kVeil.WithAlpha(0.92f));
 
   Node& parchment = AddImage(panel, "Parchment", "map/parchment", {0, 30}).node();
   AddPopIn(parchment);
