@@ -84,6 +84,7 @@ Button& AddMenuButton(Node& screen, std::string name, std::string_view icon, con
 /// A mark on the button, and a light around it.
 void AddBadgePair(Button& button, Node*& mark, Node*& light, Vec2 at = kBadgeAt) {
   light = &AddGlow(button.node(), "Light", {0, 0}, Vec2(150), Palette::kProgress.WithAlpha(0.3f)).node();
+  light->SetSiblingIndex(0);
   light->SetActive(false);
   mark = &AddBadge(button.node(), "Badge", at);
 }
