@@ -139,6 +139,38 @@ TEST_F(BossTest, TheGunnerWaitsForThePendantAfterPluton) {
   EXPECT_FALSE(Manager().PendantAnimationFlag());
 }
 
+TEST_F(BossTest, ATimeOutAtAnyMomentOfAnEntranceEndsTheRunCleanly) {
+  // Before, in and after the close-up, and in the fight.
+  for (const double seconds : {0.0, 1.45, 2.5, 3.8, 6.0}) {
+    SCOPED_TRACE(seconds);
+    CallBoss(0);
+    game().Wait(seconds);
+    Game().GameTimeOut();
+    AwaitState(E::GAMESTATE::OVER);
+    Await([] { return !Boss().node().IsShown(); });
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(IsVisible("BossCard") || IsVisible("BossBackdrop"));
+    EXPECT_EQ(Game()._gameState(), E::GAMESTATE::OVER);
+  }
+}
+
+TEST_F(BossTest, LosingFocusAgainAndAgainStallsNeitherEntranceNorDeathNorPendant) {
+  EnemyBoss& boss = CallBoss(3);
+  for (int round = 0; Manager()._enemyLive.empty(); ++round) {
+    ASSERT_LT(round, 400);
+    boss.UnitDamaged(kOverkill, false, false);
+    game().SetFocus(false);
+    game().Wait(0.1);
+    game().SetFocus(true);
+    game().Step();
+    if (Game()._testPaused) Game().OnGamePause();
+    game().Wait(0.15);
+  }
+  EXPECT_EQ(Game().GameScore(), 100);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(IsVisible("AttackButton"));
+}
+
 TEST_F(BossTest, TheLastPlutonLeadsToBaalAndBaalToTheEnding) {
   EnemyBoss& boss = FightBoss(15);
   Slay();

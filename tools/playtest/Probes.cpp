@@ -4,6 +4,8 @@
 
 #include "battle/flow/GameManager.h"
 #include "battle/gauge/DarkGauge.h"
+#include "enemies/boss/EnemyBoss.h"
+#include "enemies/enemy/EnemyManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -74,6 +76,12 @@ const char* StateName(const GameManager& run) {
   return kNames[E::Index(run._gameState())];
 }
 
+const char* BossPhase(const GameManager& run) {
+  const EnemyBoss& boss = *run._enemyManager->_bossEnemy;
+  return !boss._live ? "none" : boss._notReady ? "entering" : boss._stun ? "stunned" : "fighting";
+}
+
+int Enemies(const GameManager& run) { return static_cast<int>(run._enemyManager->_enemyLive.size()); }
 int Kills(const GameManager& run) { return run.GameScore(); }
 int Gold(const GameManager& run) { return run.CurrentCoin(); }
 int Wave(const GameManager& run) { return run._gameWave; }
@@ -97,6 +105,8 @@ constexpr Probe kProbes[] = {
     {"wave", "", OfRun<Wave>},
     {"gauge", "", OfRun<Gauge>},
     {"zoom", "", OfRun<Zoom>},
+    {"enemies", "", OfRun<Enemies>},
+    {"boss", "", OfRun<BossPhase>},
 
     // The machine
     {"played", "CLIP", [](Driver& driver, Word clip) -> Reading { return driver.mixer().TimesPlayed(clip); }},

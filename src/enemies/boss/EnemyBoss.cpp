@@ -19,6 +19,8 @@ namespace {
 constexpr int kBossesPerTier = 4;
 constexpr Vec2 kBarAtSummon{0, 1};
 constexpr Vec2 kBarInFight{0.3f, 1};
+/// Any higher, and the bar would slip under the dark gauge.
+constexpr float kBarCeiling = 2.55f;
 
 }  // namespace
 
@@ -79,7 +81,8 @@ void EnemyBoss::HideBodies() {
 
 Routine EnemyBoss::DisplayHpBar() {
   while (!_notReady && _live) {
-    _hpSlider->node().SetWorldPosition(Head() + kBarInFight);
+    const Vec2 place = Head() + kBarInFight;
+    _hpSlider->node().SetWorldPosition({place.x, std::min(place.y, kBarCeiling)});
     co_await NextFrame{};
   }
 }

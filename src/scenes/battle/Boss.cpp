@@ -30,7 +30,7 @@ const Vec2 kAtTheGunnersFeet{kOnTheGunner.x, 0};
 
 constexpr Vec2 kBarSize{2.2f, 0.2f};
 constexpr Vec2 kDefenceBarSize{2.2f, 0.16f};
-constexpr Vec2 kUnderTheBar{0, -0.19f};
+constexpr Vec2 kUnderTheBar{0, -0.2f};
 
 Node& Hidden(Component& part) {
   part.node().SetActive(false);
@@ -42,6 +42,20 @@ Node& AmongFigures(Node& part, float depth) {
   part.layer = Layer::Default;
   part.depth = depth;
   return part;
+}
+
+/// With a brass rim, which sets it off against any body and any sky.
+EnemyHP& AddBossBar(Node& parent, std::string name, Vec2 at, Vec2 size) {
+  EnemyHP& bar = AddBar(parent, std::move(name), at, size);
+  Node& rim = bar.node().AddChild("Rim", {0, 0}, size + Vec2(0.03f));
+  rim.depth = 0.1f;
+  rim.Add<Image>(Palette::kBrass);
+  return bar;
+}
+
+/// A small copy of the button that gets through a defence, at the left end of its bar.
+void AddRemedy(EnemyHP& bar, std::string_view button) {
+  AddIcon(bar.node(), "Remedy", button, {-bar.node().size.x / 2 - 0.17f, 0}, 0.42f);
 }
 
 /// Returns the body's node, which is shown and hidden with all that is put on it.
@@ -58,14 +72,14 @@ Node& AddBody(EnemyBoss& boss, const std::string& rig) {
 
   boss._monsters.push_back(&body);
   boss._bossHeads.push_back(&figure.Require("head"));
-  boss._hpbars.push_back(&AddBar(boss.node(), "BossHpBar", {0, 0}, kBarSize).node());
+  boss._hpbars.push_back(&AddBossBar(boss.node(), "BossHpBar", {0, 0}, kBarSize).node());
   boss._stuns.push_back(nullptr);
   return body;
 }
 
 /// The bar of a defence hangs under the latest body's own. Marks divide it into `parts`.
 EnemyHP& AddDefenceBar(EnemyBoss& boss, std::string name, int parts = 1) {
-  EnemyHP& bar = AddBar(*boss._hpbars.back(), std::move(name), kUnderTheBar, kDefenceBarSize);
+  EnemyHP& bar = AddBossBar(*boss._hpbars.back(), std::move(name), kUnderTheBar, kDefenceBarSize);
   for (int i = 1; i < parts; ++i) {
     const float x = kDefenceBarSize.x * (static_cast<float>(i) / static_cast<float>(parts) - 0.5f);
     bar.node().AddChild("Mark", {x, 0}, {0.04f, kDefenceBarSize.y - 0.04f}).Add<Image>(kBlack);
@@ -75,7 +89,8 @@ EnemyHP& AddDefenceBar(EnemyBoss& boss, std::string name, int parts = 1) {
 
 void AddMurmur(EnemyBoss& boss) {
   AddBody(boss, "boss1");
-  boss._stuns.back() = &AddStunMarker(*boss._bossHeads.back(), {0, 0.5f});
+  boss._stuns.back() = &AddStunMarker(*boss._hpbars.back(), {-0.3f, 0.5f});
+  boss._stuns.back()->scale = Vec2(1.7f);
 }
 
 void AddBormos(EnemyBoss& boss) {
@@ -89,6 +104,7 @@ void AddBormos(EnemyBoss& boss) {
     boss._boss2MagicSquare.push_back(&squares.Require(origin));
   }
   boss._boss2ShieldHPSlider = &AddDefenceBar(boss, "ShieldBar");
+  AddRemedy(*boss._boss2ShieldHPSlider, "hud/button_guard");
   boss._boss2ShieldHPImg = boss._boss2ShieldHPSlider->_hp->Get<Image>();
 }
 
@@ -114,6 +130,7 @@ void AddGhosts(EnemyBoss& boss, Node& parent) {
     boss._boss3GhostsDeadEffect.push_back(&AddBurst(parent, "ghost_vanish", place));
   }
   boss._boss3GhostHPSlider = &AddDefenceBar(boss, "GhostBar", EnemyBoss::kGhostCount);
+  AddRemedy(*boss._boss3GhostHPSlider, "hud/button_skill_on");
   boss._boss3GhostHPImg = boss._boss3GhostHPSlider->_hp->Get<Image>();
 }
 
@@ -142,7 +159,9 @@ void AddHellFire(EnemyBoss& boss) {
   boss._hellFire = &Hidden(AddRig(wall, "boss4_hellfire"));
   boss._hellFireOff = &Hidden(AddRig(wall, "boss4_hellfire_off"));
   boss._hellFireTrans = &wall.AddChild("Heart", {0, 0.9f});
-  boss._hellFireHPSlider = &AddBar(wall, "HellFireBar", {0, 3.45f}, {1.5f, 0.2f});
+  // At its foot, where the boss's own bar never comes.
+  boss._hellFireHPSlider = &AddBossBar(wall, "HellFireBar", {0, -0.32f}, {1.7f, 0.2f});
+  AddRemedy(*boss._hellFireHPSlider, "hud/button_attack");
   boss._hellFireHPImg = boss._hellFireHPSlider->_hp->Get<Image>();
 }
 
@@ -168,8 +187,8 @@ void AddBaal(EnemyBoss& boss) {
   boss._bosslazerShort = &Hidden(AddEffectRig(body, "boss5_laser_short"));
   boss._batAttack = &AddEffectRig(body, "boss5_bats");
   Hidden(*boss._batAttack);
-  boss._lastBossAppearEffect = &AddHiddenEffect(boss.node(), "boss5_appear", {0, kChest.y});
-  boss._lastBossDeadEffect = AddHiddenEffect(boss.node(), "boss5_dead", {0, kChest.y}).Get<ParticleSystem>();
+  boss._lastBossAppearEffect = &AddHiddenEffect(boss.node(), "boss5_appear");
+  boss._lastBossDeadEffect = AddHiddenEffect(boss.node(), "boss5_dead").Get<ParticleSystem>();
 }
 
 Animator& AddPendant(Node& root, EnemyBoss& boss) {

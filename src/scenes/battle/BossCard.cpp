@@ -19,8 +19,9 @@ constexpr Color kAccents[EnemyBoss::kBodyCount] = {Color::Hex(0xcfe4ff), Color::
                                                    Color::Hex(0xff5a3c)};
 constexpr Color kNight = Color::Hex(0x05060c);
 /// The close-up keeps the boss right of the middle, so the words go left.
-constexpr Vec2 kPlatePlace{-290, -130};
-constexpr float kPlateTilt = 5;
+constexpr Vec2 kPlatePlace{-365, -172};
+constexpr float kPlateTilt = 3;
+constexpr float kPlateScale = 0.85f;
 /// Behind the boss, and before the scenery.
 constexpr float kBackdropDepth = 5;
 
@@ -52,6 +53,7 @@ void AddCard(BattleScene& scene, EnemyBoss& boss) {
 
   Node& plate = card.AddChild("Plate", kPlatePlace);
   plate.rotation = kPlateTilt;
+  plate.scale = Vec2(kPlateScale);
   AddImage(plate, "Slash", "boss_card/slash");
   for (int body = 0; body < EnemyBoss::kBodyCount; ++body) AddTitle(plate, body);
   AddImage(plate, "Rule", "ui/divider", {0, -26}, {480, 24});

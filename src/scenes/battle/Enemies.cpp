@@ -38,7 +38,7 @@ constexpr Look kLooks[CBaseEmemy::kModelCount] = {
 
 Node& AddShadow(Node& body, float width) {
   Image& shadow = AddImage(body, "Shadow", "ui/halo", {0, -0.02f}, {width, 0.42f});
-  shadow.color = kBlack.WithAlpha(0.85f);
+  shadow.color = kBlack;
   shadow.node().depth = 0.5f;
   return shadow.node();
 }

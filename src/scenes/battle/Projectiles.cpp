@@ -11,8 +11,8 @@ namespace {
 /// Where in the world Lethe-la-tos's three scythes set out.
 constexpr Vec2 kScytheStarts[] = {{0.9f, 0.9f}, {0.9f, -0.9f}, {0.9f, 0.1f}};
 // The curving dark ball climbs away behind Pluton's head, and then dives on the gunner.
-constexpr Vec2 kCurveControl1{4.2f, 4.2f};
-constexpr Vec2 kCurveControl2{-1.2f, 3.4f};
+constexpr Vec2 kCurveControl1{3.8f, 2.9f};
+constexpr Vec2 kCurveControl2{-1.2f, 2.7f};
 
 void AddLook(Node& node, const char* rig) {
   node.name = rig;
