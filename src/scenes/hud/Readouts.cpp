@@ -18,15 +18,21 @@ constexpr Vec2 kGaugeAt = OnScreen(640, 48);
 constexpr Vec2 kEyeAt{280, 0};
 constexpr int kKillDigits = 4;
 
-/// Labels that follow one another leave in different directions, in degrees from their clip's own.
+/// Numbers that follow one another leave in different directions, in degrees from their clip's own.
 constexpr float kLanes[] = {0, 33, -33};
 constexpr int kDamageLabels = 4 * std::size(kLanes);
-constexpr int kWordLabels = 2 * std::size(kLanes);
+constexpr int kWordLabels = 6;
+constexpr TextLook kNumberLook{.size = 32, .outline = 3.5f};
+constexpr TextLook kMissLook{.size = 26, .color = Color::Hex(0xd8dcec), .outline = 3};
+constexpr TextLook kBlockLook{.size = 24, .color = Palette::kDefence, .outline = 3};
 
 Node& AddGaugeWarning(Node& hud) {
   Node& warning = hud.AddChild("GaugeWarning");
   warning.SetActive(false);
-  AddImage(warning, "Gloom", "hud/vignette", {0, 0}, kDesignSize).color = Color::Hex(0x6a0c78);
+  Image& gloom = AddImage(warning, "Gloom", "hud/vignette", {0, 0}, kDesignSize);
+  gloom.color = Color::Hex(0x5a0a70);
+  // Behind the hit flash.
+  gloom.node().layer = Layer::Labels;
   AddImage(warning, "Glare", "hud/gauge_warning", kGaugeAt);
   warning.Add<Animator>("gauge_warning");
   return warning;
@@ -45,22 +51,18 @@ Node& AddKillCaption(Node& counter, Vec2 rightEnd) {
   return caption;
 }
 
-std::vector<Node*> AddLabelRing(Node& canvas, const char* name, int count, const std::string& text,
-                                TextLook look) {
-  std::vector<Node*> ring;
-  for (int i = 0; i < count; ++i) {
-    Node& lane = canvas.AddChild(name);
-    lane.rotation = kLanes[i % std::size(kLanes)];
-    Node& label = AddLabel(lane, "Text", text, {0, 0}, {0, 0}, look).node();
-    label.rotation = -lane.rotation;
-    label.opacity = 0;
-    Node& burst = AddImage(label, "Burst", "overlays/critical_burst").node();
-    burst.depth = 0.1f;
-    burst.opacity = 0;
-    label.Add<Animator>("floating_label");
-    ring.push_back(&lane);
-  }
-  return ring;
+/// `lane` turns the way that its clips throw it, while the text stays upright.
+Node* AddFloatingLabel(Node& canvas, const char* name, std::string text, TextLook look, float lane = 0) {
+  Node& origin = canvas.AddChild(name);
+  origin.rotation = lane;
+  Node& label = AddLabel(origin, "Text", std::move(text), {0, 0}, {0, 0}, look).node();
+  label.rotation = -lane;
+  label.opacity = 0;
+  Node& burst = AddImage(label, "Burst", "overlays/critical_burst").node();
+  burst.depth = 0.1f;
+  burst.opacity = 0;
+  label.Add<Animator>("floating_label");
+  return &origin;
 }
 
 }  // namespace
@@ -79,7 +81,9 @@ void BuildDarkGauge(BattleScene& scene, Node& hud) {
 
   AddImage(frame, "Eye", "hud/gauge_eye", kEyeAt);
   gauge._uiEyeBeam = &frame.AddChild("EyeBeam", kEyeAt);
-  AddImage(*gauge._uiEyeBeam, "Light", "hud/gauge_eye_beam").blend = Blend::Additive;
+  Image& flare = AddImage(*gauge._uiEyeBeam, "Light", "hud/gauge_eye_beam");
+  flare.blend = Blend::Additive;
+  flare.color.a = 0.45f;
   gauge._uiEyeBeam->Add<Animator>("icon_light").speed = 0.4f;
 }
 
@@ -118,11 +122,14 @@ void BuildKillCounter(BattleScene& scene, Node& hud) {
 void BuildDamageLabels(BattleScene& scene) {
   Node& canvas = AddCanvas(scene.root, "DamageLabels", Canvas::Kind::World, Layer::Labels);
   DisplayDamageManager& labels = canvas.Add<DisplayDamageManager>();
-  labels._displayDmg = AddLabelRing(canvas, "Damage", kDamageLabels, "", {.size = 32, .outline = 3.5f});
-  labels._displayMiss = AddLabelRing(canvas, "Miss", kWordLabels, LocalText("TEXT_MISS"),
-                                     {.size = 26, .color = Color::Hex(0xc4cadc), .outline = 3});
-  labels._displayBlock = AddLabelRing(canvas, "Block", kWordLabels, LocalText("TEXT_BLOCK"),
-                                      {.size = 24, .color = Palette::kDefence, .outline = 3});
+  for (int i = 0; i < kDamageLabels; ++i) {
+    const float lane = kLanes[i % std::size(kLanes)];
+    labels._displayDmg.push_back(AddFloatingLabel(canvas, "Damage", "", kNumberLook, lane));
+  }
+  for (int i = 0; i < kWordLabels; ++i) {
+    labels._displayMiss.push_back(AddFloatingLabel(canvas, "Miss", LocalText("TEXT_MISS"), kMissLook));
+    labels._displayBlock.push_back(AddFloatingLabel(canvas, "Block", LocalText("TEXT_BLOCK"), kBlockLook));
+  }
   scene.ui._displayDmgMgr = &labels;
 }
 

@@ -76,9 +76,9 @@ void BuildBalloons(BattleScene& scene) {
   Node& canvas = AddCanvas(scene.root, "Balloons", Canvas::Kind::Screen, Layer::Labels);
   canvas.depth = -1;
   const Balloon player =
-      AddBalloon(canvas, "PlayerBalloon", {"ui/balloon", OnScreen(300, 226), Speaker::OnTheLeft, 23, 400});
+      AddBalloon(canvas, "PlayerBalloon", {"ui/balloon", OnScreen(300, 236), Speaker::OnTheLeft, 23, 310});
   const Balloon boss = AddBalloon(canvas, "BossBalloon",
-                                  {"ui/balloon_boss", OnScreen(730, 206), Speaker::OnTheRight, 23, 400});
+                                  {"ui/balloon_boss", OnScreen(680, 214), Speaker::OnTheRight, 23, 310});
   for (const Balloon& balloon : {player, boss}) balloon.frame.node().Add<WrapAround>(balloon.text);
 
   scene.ui._dialoguePlayer = &player.root;
