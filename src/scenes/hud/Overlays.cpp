@@ -51,7 +51,8 @@ void BuildSkipEffects(BattleScene& scene) {
 
 void BuildScreenCovers(BattleScene& scene) {
   UIManager& ui = scene.ui;
-  Node& behindPendant = AddScreenLayer(scene.root, "BehindPendant", Layer::Effects, 20);
+  // Over the fight and its numbers, under the balloons.
+  Node& behindPendant = AddScreenLayer(scene.root, "BehindPendant", Layer::Labels, -0.5f);
   ui._blackBG = &AddVeil(behindPendant, "PendantBackdrop", Palette::kVeil.WithAlpha(0.88f)).node();
   ui._blackBG->SetActive(false);
   ui._blackBG->Add<Animator>("fade_in");
