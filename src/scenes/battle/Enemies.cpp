@@ -43,6 +43,14 @@ Node& AddShadow(Node& body, float width) {
   return shadow.node();
 }
 
+/// The glint before a blow. No speech balloon may hide it.
+Node& AddWarning(Node& bone, std::string_view effect) {
+  Node& glint = AddHiddenEffect(bone, effect);
+  glint.layer = Layer::Labels;
+  glint.depth = -3;
+  return glint;
+}
+
 void AddBody(CBaseEmemy& enemy, const Look& look) {
   Node& body = enemy.node().AddChild(look.rig);
   body.SetActive(false);
@@ -62,8 +70,8 @@ void AddBody(CBaseEmemy& enemy, const Look& look) {
   enemy._stuns.push_back(&AddStunMarker(body, overHead - Vec2(0, 0.35f)));
   enemy._spines.push_back(&body.Require("spine"));
   enemy._shadows.push_back(&AddShadow(body, look.shadowWidth));
-  enemy._preAttackNoticeParticles.push_back(&AddHiddenEffect(notice, "notice_windup"));
-  enemy._attackNoticeParticles.push_back(&AddHiddenEffect(notice, "notice_blow"));
+  enemy._preAttackNoticeParticles.push_back(&AddWarning(notice, "notice_windup"));
+  enemy._attackNoticeParticles.push_back(&AddWarning(notice, "notice_blow"));
 }
 
 void AddSpellEffects(CBaseEmemy& enemy) {
