@@ -21,7 +21,7 @@ void GameManager::GameTimeOut() {
   _testPlayer->TimeOutDead();
   // Before the HUD's routines are stopped, so that no idle line follows the last words.
   PlayerTalk(E::Index(E::TT_TYPE::BATTLE_DIE));
-  _uiMgr->StopAllRoutines();
+  _uiMgr->CutStoryShort();
   MoveCamera(CameraZoomIn());
   StoreState(TIMEOUT);
 }

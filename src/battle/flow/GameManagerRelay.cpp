@@ -54,9 +54,8 @@ void GameManager::PlayerTalk(int key) {
 }
 
 void GameManager::RemarkOnSkillShot() {
-  if (gameState == E::GAMESTATE::PLAY && Time::Now() >= _quietUntil) {
-    PlayerTalk(E::Index(E::TT_TYPE::BATTLE_SKILLSHOT));
-  }
+  if (gameState != E::GAMESTATE::PLAY || Time::Now() < _quietUntil) return;
+  if (!_uiMgr->_dialoguePlayer->IsActive()) PlayerTalk(E::Index(E::TT_TYPE::BATTLE_SKILLSHOT));
 }
 
 }  // namespace vorne

@@ -79,6 +79,8 @@ class UIManager : public Component {
   void DialogueBoss();
   void DialoguePlayerToEliseStone();
   void DialoguePlayerToLastBoss();
+  /// Stops every routine, and takes down the card and the balloons that those would have ended.
+  void CutStoryShort();
 
   /// Sweeps a wall across the screen, and changes the scenery behind it.
   void ShowWave();

@@ -44,8 +44,8 @@ void UIManager::LoadTextBox(int key) {
   if (key != kIdleTalk) {
     _idleTalk.Stop();
     _idleTalk = After(kIdleTalkDelay, [this] {
-      // His last words stay his last.
-      if (!Game().HasEnded()) LoadTextBox(kIdleTalk);
+      // Only in the fight, and never over a line of the story.
+      if (Game()._gameState() == E::GAMESTATE::PLAY && !_dialoguePlayer->IsActive()) LoadTextBox(kIdleTalk);
     });
   }
   const bool known = key >= 0 && key < std::ssize(kTalkLines);
@@ -106,6 +106,14 @@ void UIManager::Say(Node* balloon, Label* text, const std::string& key) {
   balloon->SetActive(true);
   text->text(LocalText(key));
   After(kBalloonSeconds, [balloon] { balloon->SetActive(false); });
+}
+
+void UIManager::CutStoryShort() {
+  StopAllRoutines();
+  _dialoguePlayer->SetActive(false);
+  _dialogueBoss->SetActive(false);
+  _displayStageNameBG->color.a = _displayStageNameImg->color.a = 0;
+  _displayStageNameName->color.a = _displayStageNameSub->color.a = 0;
 }
 
 void UIManager::ShowWave() {
