@@ -223,7 +223,8 @@ TEST_F(FlowTest, PausesAtAnyMomentLeaveTheRoadToTheEndingClear) {
     if (dice.Int(0, 40) == 0) game().SetFocus(dice.Int(0, 2) == 0);
     return HasFailure();
   };
-  EXPECT_TRUE(game().WaitUntil(fightOn, 1000));
+  EXPECT_TRUE(game().WaitUntil(fightOn, 1000))
+      << "stuck at kill " << Game().GameScore() << " in state " << E::Index(Game().StateBehindPause());
   EXPECT_EQ(Data().KillBeforeShowEnding(), kEndingScore);
 }
 

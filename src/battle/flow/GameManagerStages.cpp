@@ -100,6 +100,8 @@ void GameManager::OnSkipChosen() {
     GameStart();
     return;
   }
+  // The skip can be paused, so the back key must be able to resume it.
+  AddBackKeyDelegate();
   _playerObject->depth = kSkipDepth;
   _uiMgr->SkipEffectBGActive(true);
   PlaySFX("SFX_skip_pre");
