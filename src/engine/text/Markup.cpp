@@ -8,8 +8,9 @@ namespace vorne {
 namespace {
 
 constexpr std::pair<std::string_view, unsigned> kColorNames[] = {
-    {"white", 0xffffff}, {"black", 0x000000}, {"grey", 0x808080},   {"red", 0xff0000},  {"orange", 0xffa500},
-    {"lime", 0x00ff00},  {"green", 0x008000}, {"yellow", 0xffff00}, {"cyan", 0x00ffff}, {"blue", 0x0000ff}};
+    {"white", 0xffffff},  {"black", 0x000000},  {"grey", 0x808080}, {"red", 0xff0000},
+    {"orange", 0xffa500}, {"silver", 0xc0c0c0}, {"lime", 0x00ff00}, {"green", 0x008000},
+    {"yellow", 0xffff00}, {"cyan", 0x00ffff},   {"blue", 0x0000ff}};
 
 std::optional<Color> ParseColor(std::string_view text) {
   for (const auto& [name, rgb] : kColorNames)

@@ -87,10 +87,10 @@ void ShopController::CalculateAll() {
   _totalSpd = (player._attackRate + BoughtGain(E::STATSTYPE::SPD)) * (1 + passives._speedUp);
   _totalCrt = player._critRate + passives._critUp;
 
-  _userAtkText->text(GeneralNumber(_totalAtk));
-  _userDefText->text(FormatText("{0} %", _totalDef));
-  _userSpdText->text(FormatText("{0} /s", _totalSpd));
-  _userCriText->text(FormatText("{0} %", _totalCrt * 100));
+  _userAtkText->text(TotalText(_totalAtk));
+  _userDefText->text(FormatText("{0} %", TotalText(_totalDef)));
+  _userSpdText->text(FormatText("{0} /s", TotalText(_totalSpd)));
+  _userCriText->text(FormatText("{0} %", TotalText(_totalCrt * 100)));
 }
 
 void ShopController::SetWeaponDeem() {

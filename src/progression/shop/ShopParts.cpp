@@ -13,6 +13,11 @@ namespace vorne {
 PassiveManager& Passives() { return *PassiveManager::Instance(); }
 const UpgradeItemSprite& ShopSprites() { return *Passives()._sprite; }
 
+std::string TotalText(float total) {
+  constexpr double kSteps = 10'000;
+  return GeneralNumber(std::round(total * kSteps) / kSteps);
+}
+
 std::string DamageText(float damage) { return FormatText("{0} DMG", damage); }
 
 std::string StatCaption(E::STATSTYPE stat) {

@@ -20,6 +20,8 @@ inline constexpr float kTooDearAlpha = 0.6f;
 PassiveManager& Passives();
 const UpgradeItemSprite& ShopSprites();
 
+/// A total as it is shown, without the stray last digit that float sums leave: 6.8 and not 6.800001.
+std::string TotalText(float total);
 /// "12 DMG".
 std::string DamageText(float damage);
 /// The stat's name in the player's language.

@@ -16,7 +16,7 @@ namespace {
 /// A total, and in small print how much of it is the gunner's own and how much his gear's.
 std::string Breakdown(E::STATSTYPE stat, float total, float base) {
   return FormatText("{0} {1} <color=silver><size=20>({2} + <color=red>{3}</color>)</size></color>",
-                    StatCaption(stat), total, base, total - base);
+                    StatCaption(stat), TotalText(total), TotalText(base), TotalText(total - base));
 }
 
 }  // namespace
@@ -90,8 +90,8 @@ void UpgradeController::CalculateAll() {
 
   _showStatList.at(0)->text(Breakdown(E::STATSTYPE::ATK, _totalAtk, attack));
   _showStatList.at(1)->text(Breakdown(E::STATSTYPE::DEF, _totalDef, defence));
-  _showStatList.at(2)->text(FormatText("{0} {1} /s", StatCaption(E::STATSTYPE::SPD), _totalSpd));
-  _showStatList.at(3)->text(FormatText("{0} {1} %", LocalText("TEXT_STAT_CRT"), _totalCrt * 100));
+  _showStatList.at(2)->text(FormatText("{0} {1} /s", StatCaption(E::STATSTYPE::SPD), TotalText(_totalSpd)));
+  _showStatList.at(3)->text(FormatText("{0} {1} %", LocalText("TEXT_STAT_CRT"), TotalText(_totalCrt * 100)));
 }
 
 }  // namespace vorne

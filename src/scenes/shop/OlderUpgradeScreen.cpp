@@ -38,8 +38,7 @@ void BuildTotals(Node& body, UpgradeController& screen) {
   float y = 90;
   for (const char* icon : {"icons/atk", "icons/def", "icons/spd", "icons/crit"}) {
     AddIcon(panel, "Icon", icon, {-134, y}, 42);
-    screen._showStatList.push_back(
-        &AddLabel(panel, "Total", "", {26, y}, {264, 56}, {.align = Align::Left, .wrap = true}));
+    screen._showStatList.push_back(&AddLabel(panel, "Total", "", {26, y}, {264, 56}, {.align = Align::Left}));
     y -= 60;
   }
 }

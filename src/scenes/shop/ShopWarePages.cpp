@@ -43,8 +43,8 @@ void BuildGunSkills(Node& card, ShopItem& item, const std::vector<std::string>& 
     item._skillSprite.push_back(&icon);
     if (slot >= passives.size()) continue;
     const PassiveData& skill = Data().GetPassiveData(passives[slot]);
-    AddText(icon.node(), skill._name, {85, 0}, {118, 44},
-            {.size = 16, .color = Palette::kBrass, .align = Align::Left, .wrap = true});
+    AddText(icon.node(), skill._name, {85, 0}, {118, 37},
+            {.size = 15, .color = Palette::kBrass, .align = Align::Left, .wrap = true});
     AddText(icon.node(), skill._desc, {62, -49}, {164, 56}, kEffectLook).style.verticalAlign =
         VerticalAlign::Top;
   }
@@ -57,7 +57,7 @@ void BuildCostumeSkills(Node& card, ShopItem& item, const std::vector<std::strin
     Image& icon = AddSkillIcon(card, {-66, 13 - height * (slot + 0.5f)}, 36);
     item._skillSprite.push_back(&icon);
     if (slot < passives.size())
-      AddText(icon.node(), Data().GetPassiveData(passives[slot])._desc, {88, 0}, {130, height}, kEffectLook);
+      AddText(icon.node(), Data().GetPassiveData(passives[slot])._desc, {86, 0}, {126, height}, kEffectLook);
   }
 }
 
@@ -78,7 +78,7 @@ Label& BuildActions(Node& card, ShopItem& item, WeaponItemInfo& itemInfo) {
   equip.click.Subscribe(&item, &ShopItem::OnItemSelectToEquip);
   item._unlockInfo = &equip.node();
 
-  item._selectedSprite = &AddImage(card, "Equipped", "ui/card_selected", {0, 0}, kCardSize).node();
+  item._selectedSprite = &AddImage(card, "Equipped", "ui/card_selected", {0, 0}, kCardSize + Vec2(8)).node();
   AddGlow(*item._selectedSprite, "Light", kActionAt, {190, 90}, Palette::kSelected.WithAlpha(0.3f));
   AddIcon(*item._selectedSprite, "Check", "icons/check", kActionAt + Vec2(-60, 0), 34);
   AddText(*item._selectedSprite, "TEXT_EQUIPPED", kActionAt + Vec2(18, 0), {116, 36},
