@@ -72,12 +72,7 @@ void AddSpeechBox(UIManager& ui, Node& prompts) {
 }
 
 void AddFirePrompt(UIManager& ui, Node& prompts) {
-  const Vec2 button = PlaceOf(ui._tutorialAttackBtn);
-  ui._attackBtnCircleTutorial = &AddImage(prompts, "TutorialPressRing", "hud/press_ring", button).node();
-  ui._attackBtnCircleTutorial->SetActive(false);
-  ui._attackEffectTutorial = &prompts.AddChild("TutorialPress", button).Add<ParticleSystem>("tutorial_press");
-
-  Node& prompt = AddPrompt(ui, prompts, Attack, "FirePrompt", button);
+  Node& prompt = AddPrompt(ui, prompts, Attack, "FirePrompt", PlaceOf(ui._tutorialAttackBtn));
   AddHand(prompt, "tutorial_fire");
   prompt.Add<TutorialArrowEvent>()._uiMgr = &ui;
   AddKeyCap(prompt, "Z", {0, 124});

@@ -3,6 +3,7 @@
 #include "battle/units/UnitPlayer.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Platform.h"
 #include "foundation/data/DataManager.h"
 #include "interface/hud/SkillGaugeController.h"
 #include "interface/hud/SkillOnEffectEvent.h"
@@ -35,6 +36,7 @@ Button& AddControlButton(BattleScene& scene, Node& hud, std::string name, Vec2 a
 }
 
 void AddKeyCap(Node& button, const char* letter, Vec2 at) {
+  if (!Platform::Get().Host().HasKeyboard()) return;
   Node& cap = AddImage(button, "Key", "overlays/key_cap", at).node();
   AddLabel(cap, "Letter", letter, {0, 2}, {0, 0}, {.size = 17, .outline = 0});
 }
