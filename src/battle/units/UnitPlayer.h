@@ -135,6 +135,8 @@ class UnitPlayer : public CBaseUnit {
   std::array<ParticleSystem*, 4> _guardEffect{};
   Animator* _guardAnim = nullptr;
   ParticleSystem* _jguardEffect = nullptr;
+  /// Lights the just guard from behind, so that the frozen figures stand out against it.
+  ParticleSystem* _jguardHalo = nullptr;
   ParticleSystem* _crptParticle = nullptr;
   // These play whenever their node is shown.
   ParticleSystem* _skillGunEffect = nullptr;

@@ -97,6 +97,7 @@ void UnitPlayer::JustGuard() {
   Game().CounterEffect();
   StartRoutine(JustGuardDelay());
   _jguardEffect->Play();
+  _jguardHalo->Play();
   PlaySFX("SFX_JustGuard");
 }
 

@@ -20,6 +20,7 @@ constexpr Vec2 kGuardPoint{0.7f, 1.4f};
 constexpr Vec2 kImpact{0.3f, 1.2f};
 constexpr Vec2 kLamps{0.02f, 2.68f};
 constexpr float kLampPitch = 0.34f;
+constexpr float kBehindFigures = 2;
 constexpr int kCounterPool = 6;
 constexpr int kBitePool = 3;
 
@@ -78,6 +79,9 @@ void AddGuardEffects(UnitPlayer& player) {
       AddEffect(stand, "guard_ring", kGuardPoint), AddEffect(stand, "guard_embers", kGuardPoint)};
   player._guardAnim = AddEffectRig(stand, "guard_bubble", kChest);
   player._jguardEffect = AddEffect(stand, "just_guard", kGuardPoint);
+  player._jguardHalo = AddEffect(stand, "just_guard_halo", kGuardPoint);
+  player._jguardHalo->node().layer = Layer::Default;
+  player._jguardHalo->node().depth = kBehindFigures;
   player._spdUpBuffEffect = &AddHiddenEffect(stand, "haste_aura", kChest)->node();
 }
 
@@ -132,9 +136,9 @@ CounterSkillManager* AddCounter(Node& pool) {
 
   counter._attackEffectObj = {AddWave(node, "wave_normal", CounterSkillManager::kNormalTag, {1, 2.6f}),
                               AddWave(node, "wave_super", CounterSkillManager::kSuperTag, {1.4f, 4})};
-  counter._skillStartPos = {marker({0.5f, 1.3f}), marker({0.5f, 1.85f})};
+  counter._skillStartPos = {marker({0.9f, 1.3f}), marker({0.9f, 1.85f})};
   counter._guardEffectObj = effect("counter_flash");
-  counter._guardEffectPos = marker(kGuardPoint);
+  counter._guardEffectPos = marker({1.5f, 1.3f});
   counter._dust1Obj = effect("counter_dust1");
   counter._dust1Pos = marker({-0.2f, 0});
   counter._dust2Obj = effect("counter_dust2");
