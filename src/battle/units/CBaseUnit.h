@@ -10,6 +10,19 @@ namespace vorne {
 class Animator;
 struct PlayerStateData;
 
+class IBaseUnit {
+ public:
+  virtual void UnitIdle() = 0;
+  virtual void UnitAttack() = 0;
+  virtual void UnitDamaged() = 0;
+  virtual void UnitGuard() = 0;
+  virtual void UnitDead() = 0;
+  virtual void UnitMustDead() = 0;
+
+ protected:
+  ~IBaseUnit() = default;
+};
+
 /// What every fighting figure has: an animator, a state that drives it, and the flags of guarding.
 class CBaseUnit : public Component {
  public:

@@ -38,6 +38,7 @@ class UnitPlayer : public CBaseUnit {
 
   void OnUnitAttack();
   void UnitSpecialAttack();
+  Routine ReStartSpecialAttack() { co_await NextFrame{}; }
   void PlayerSkill();
 
   /// Every blow arrives here, to be absorbed, guarded, countered or taken.
@@ -57,6 +58,9 @@ class UnitPlayer : public CBaseUnit {
   void LazerHitEffect();
   void BatHitEffect();
   void WolfDamaged();
+  /// Hides the four muzzle flashes after a wait.
+  Routine ResetGunEffect(float seconds);
+  Routine ResetGuardEffect(float seconds) { co_await Seconds{seconds}; }
 
   // Entrances and exits.
   void PlayerJumpUpAction();

@@ -91,6 +91,12 @@ void UnitPlayer::FlashMuzzle(std::string_view gunMark, ParticleSystem& flash) {
   flash.Play();
 }
 
+Routine UnitPlayer::ResetGunEffect(float seconds) {
+  co_await Seconds{seconds};
+  const std::array flashes{_leftGunEffect, _leftCriGunEffect, _rightGunEffect, _rightCriGunEffect};
+  for (ParticleSystem* flash : flashes) flash->node().SetActive(false);
+}
+
 void UnitPlayer::EventSkipGunEffet() {
   for (ParticleSystem* flash : _skipGunEffect) flash->Play();
 }

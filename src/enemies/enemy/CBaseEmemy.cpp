@@ -80,7 +80,7 @@ void CBaseEmemy::EnemySummon(const EnemyData& enemyData, int area, float mult) {
   _aiSeqKey = enemyData._aiSeq;
   _area = area;
 
-  _isTutorialMob = Game().StateBehindPause() == E::GAMESTATE::TUTORIAL;
+  _isTutorialMob = Game().InTutorial();
   if (_isTutorialMob) {
     PlayerStateChange(E::UNITSTATE::IDLE);
   } else {

@@ -16,13 +16,11 @@ constexpr int kTutorialKill = 1000;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kParkingDelay = 1;
 
-bool InTutorial() { return Game().StateBehindPause() == E::GAMESTATE::TUTORIAL; }
-
 }  // namespace
 
 void CBaseEmemy::UnitDamaged(float damage, bool isCritical, bool isGaurd, bool isMustDead) {
   if (!CanBeHit()) return;
-  if (InTutorial()) damage = isMustDead ? kTutorialKill : kTutorialScratch;
+  if (Game().InTutorial()) damage = isMustDead ? kTutorialKill : kTutorialScratch;
   PlayHitSound();
   const int dealt = static_cast<int>(std::max(damage, 1.0f));
   Game().DisplayDmg(dealt, false, Position(), isCritical);
@@ -52,7 +50,7 @@ void CBaseEmemy::UnitCounterDamaged(float multiple) {
   PlayHitSound();
   _counterEffect->Emit(1);
   const int dealt =
-      InTutorial() ? kTutorialScratch : static_cast<int>(Game().GetPlayerCounterDamage() * multiple);
+      Game().InTutorial() ? kTutorialScratch : static_cast<int>(Game().GetPlayerCounterDamage() * multiple);
   LoseHitPoints(dealt);
   Game().DisplayDmg(dealt, false, Position(), false);
 

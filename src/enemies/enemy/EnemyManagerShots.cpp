@@ -29,7 +29,7 @@ bool EnemyManager::PlayerSkillAttackToEnemy(int damage, float time) {
   if (Game().HasEnded()) return false;
   if (_bossAppear) return _bossEnemy->UnitSkillDamaged(full, time);
 
-  const bool inTutorial = Game().StateBehindPause() == E::GAMESTATE::TUTORIAL;
+  const bool inTutorial = Game().InTutorial();
   bool landed = false;
   for (CBaseEmemy* enemy : _enemyLive) {
     if (!enemy->_live) continue;

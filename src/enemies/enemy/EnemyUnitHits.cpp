@@ -1,5 +1,6 @@
 #include "battle/flow/GameManager.h"
 #include "battle/scenery/ParticlePlayEmit.h"
+#include "battle/units/CounterSkillManager.h"
 #include "enemies/enemy/EnemyHP.h"
 #include "enemies/enemy/EnemyUnit.h"
 #include "engine/animation/Animator.h"
@@ -26,8 +27,8 @@ constexpr float kKillOrbShare = 0.33f;
 void EnemyUnit::OnCreate() { _collider->contactBegan.Subscribe(this, &EnemyUnit::OnContact); }
 
 void EnemyUnit::OnContact(Node& other) {
-  if (other.tag == "CounterSkill") UnitCounterDamaged(1);
-  if (other.tag == "CounterSkill_Upgrade") UnitCounterDamaged(Game().GetPlayerSuperCounter());
+  if (other.tag == CounterSkillManager::kNormalTag) UnitCounterDamaged(1);
+  if (other.tag == CounterSkillManager::kSuperTag) UnitCounterDamaged(Game().GetPlayerSuperCounter());
 }
 
 bool EnemyUnit::CanBeHit() const { return _live && !Game().HasEnded(); }

@@ -20,6 +20,8 @@ constexpr Vec2 kGuardPoint{0.7f, 1.4f};
 constexpr Vec2 kImpact{0.3f, 1.2f};
 constexpr Vec2 kLamps{0.02f, 2.68f};
 constexpr float kLampPitch = 0.34f;
+constexpr float kGunnerDepth = -1;
+constexpr float kBehindGunner = -0.5f;
 constexpr float kBehindFigures = 2;
 constexpr int kCounterPool = 6;
 constexpr int kBitePool = 3;
@@ -32,6 +34,12 @@ Node& AddEffectNode(Node& parent, std::string name, Vec2 at) {
 
 ParticleSystem* AddEffect(Node& parent, const char* effect, Vec2 at = {0, 0}) {
   return &AddEffectNode(parent, effect, at).Add<ParticleSystem>(effect);
+}
+
+ParticleSystem* AddEffectAmongFigures(Node& parent, const char* effect, Vec2 at, float depth) {
+  Node& node = parent.AddChild(effect, at);
+  node.depth = depth;
+  return &node.Add<ParticleSystem>(effect);
 }
 
 /// Hidden, and plays whenever it is shown.
@@ -47,7 +55,7 @@ Animator* AddEffectRig(Node& parent, const char* rig, Vec2 at) {
 
 void AddModel(UnitPlayer& player) {
   Node& model = player.node().AddChild("Gunner");
-  model.depth = -1;
+  model.depth = kGunnerDepth;
   player._animator = &AddFigure(model, "gunner");
   model.Add<PlayerAnimationEvent>()._player = &player;
 
@@ -79,9 +87,7 @@ void AddGuardEffects(UnitPlayer& player) {
       AddEffect(stand, "guard_ring", kGuardPoint), AddEffect(stand, "guard_embers", kGuardPoint)};
   player._guardAnim = AddEffectRig(stand, "guard_bubble", kChest);
   player._jguardEffect = AddEffect(stand, "just_guard", kGuardPoint);
-  player._jguardHalo = AddEffect(stand, "just_guard_halo", kGuardPoint);
-  player._jguardHalo->node().layer = Layer::Default;
-  player._jguardHalo->node().depth = kBehindFigures;
+  player._jguardHalo = AddEffectAmongFigures(stand, "just_guard_halo", kGuardPoint, kBehindFigures);
   player._spdUpBuffEffect = &AddHiddenEffect(stand, "haste_aura", kChest)->node();
 }
 
@@ -98,7 +104,7 @@ void AddHitEffects(UnitPlayer& player) {
   player._batHit = AddEffect(stand, "strike_bat", kImpact);
   for (int i = 0; i < kBitePool; ++i)
     player._wolfAffackAnim.push_back(AddEffectRig(stand, "wolf_bite", kImpact));
-  player._crptParticle = AddEffect(stand, "player_death", kChest);
+  player._crptParticle = AddEffectAmongFigures(stand, "player_death", kChest, kBehindGunner);
   player._ladingEffect = AddHiddenEffect(stand, "landing_dust");
 }
 
