@@ -7,6 +7,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Probes.h"
 #include "playtest/Sight.h"
+#include "playtest/bots/Autopilot.h"
 #include "scenes/skipmap/SkipMap.h"
 
 namespace vorne::playtest {
@@ -133,6 +134,17 @@ Action ReadWait(Words& words) {
   return [seconds = Parse<double>(words.Take("the time"))](Trip& trip) { trip.driver.Wait(seconds); };
 }
 
+Action ReadBot(Words& words) {
+  const Skill& skill = SkillNamed(words.Take("the bot"));
+  if (!words.Accept("until")) throw std::runtime_error("a bot plays `until` something");
+  const Condition condition = ReadCondition(words);
+  const double limit = OptionalNumber(words, "within", kDefaultPatience);
+  return [=, &skill](Trip& trip) {
+    Autopilot pilot(trip.driver, skill, trip.driver.world().StepCount());
+    pilot.PlayUntil([&] { return condition.holds(trip.driver); }, limit, "the bot's goal");
+  };
+}
+
 Action ReadExpect(Words& words) {
   return [condition = ReadCondition(words)](Trip& trip) {
     if (!condition.holds(trip.driver)) throw std::runtime_error(condition.actual(trip.driver));
@@ -184,7 +196,8 @@ constexpr std::pair<std::string_view, Action (*)(Words&)> kVerbs[] = {
     {"drag", ReadDrag},   {"wheel", ReadWheel},       {"key", ReadKeyAction},
     {"focus", ReadFocus}, {"wait", ReadWait},         {"expect", ReadExpect},
     {"clock", ReadClock}, {"relaunch", ReadRelaunch}, {"screenshot", ReadScreenshot},
-    {"print", ReadPrint}, {"tree", ReadTree},         {"stage", ReadStage}};
+    {"print", ReadPrint}, {"tree", ReadTree},         {"stage", ReadStage},
+    {"bot", ReadBot}};
 
 }  // namespace
 

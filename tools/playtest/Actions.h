@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <string>
 
+#include "playtest/Report.h"
 #include "playtest/Words.h"
 
 namespace vorne::playtest {
@@ -19,11 +19,6 @@ struct Trip {
   int pictures = 0;
   /// The fingers that `hold` put down, by the word that named their place.
   std::map<std::string, int> held;
-};
-
-/// What was waited for never came.
-struct Stall : std::runtime_error {
-  using std::runtime_error::runtime_error;
 };
 
 /// One line of a journey. It throws if it fails.

@@ -53,10 +53,15 @@ void Driver::StartWorld() {
 }
 
 void Driver::Step() {
+  using Timer = std::chrono::steady_clock;
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  const auto start = Timer::now();
   _world->Step();
+  const auto stepped = Timer::now();
   _mixer->Update();
   if (++_steps % kStepsPerSecond == 0) _clock->Advance(std::chrono::seconds(1));
   if (_setup.drawn) Draw();
+  if (onStep) onStep(Milliseconds(stepped - start).count(), Milliseconds(Timer::now() - stepped).count());
   tally();
 }
 

@@ -59,6 +59,9 @@ class Driver {
   void Draw();
   void Screenshot(const std::filesystem::path& png);
 
+  /// For measuring: hears how many milliseconds each step and its drawing took.
+  std::function<void(double stepMs, double drawMs)> onStep;
+
   /// Logged errors count by themselves. Something that stopped making progress is reported here.
   void ReportStall(std::string_view what);
   const Tally& tally();

@@ -3,9 +3,26 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace vorne::playtest {
+namespace {
+
+double MemoryFigure(std::string_view name) {
+  constexpr double kKilobytesInMegabyte = 1024;
+  std::ifstream status("/proc/self/status");
+  double kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == name) status >> kilobytes;
+  }
+  return kilobytes / kKilobytesInMegabyte;
+}
+
+}  // namespace
+
+double ResidentMegabytes() { return MemoryFigure("VmRSS:"); }
+double PeakResidentMegabytes() { return MemoryFigure("VmHWM:"); }
 
 Report::Report(const Tally& tally) { Add("errors", tally.errors).Add("stalls", tally.stalls); }
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace vorne::playtest {
+
+/// What was waited for never came.
+struct Stall : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 /// What went wrong in a playtest.
 struct Tally {
@@ -34,5 +40,9 @@ class Report {
 
   std::string _members;
 };
+
+/// This process's memory, now and at its most.
+double ResidentMegabytes();
+double PeakResidentMegabytes();
 
 }  // namespace vorne::playtest

@@ -15,16 +15,6 @@ Profile ProfileNamed(Value name) {
   throw std::runtime_error("there is no profile " + name + "; try fresh, starter or max");
 }
 
-/// The text sheet's column keys are locale names, but for their case.
-SystemLanguage LanguageNamed(Value key) {
-  std::string locale = key;
-  for (std::size_t i = 0; i < locale.size() && i < 2; ++i)
-    locale[i] = static_cast<char>(std::tolower(locale[i]));
-  const SystemLanguage language = LanguageOfLocale(locale);
-  if (language == SystemLanguage::Other) throw std::runtime_error("there is no language " + key);
-  return language;
-}
-
 DateTime DateOf(Value text) {
   if (const auto date = DateTime::Parse(text)) return *date;
   throw std::runtime_error(text + " is no date like 2024-03-09T12:00:00+00:00");
@@ -61,6 +51,16 @@ constexpr Setting kSettings[] = {
 };
 
 }  // namespace
+
+// The text sheet's column keys are locale names, but for their case.
+SystemLanguage LanguageNamed(const std::string& key) {
+  std::string locale = key;
+  for (std::size_t i = 0; i < locale.size() && i < 2; ++i)
+    locale[i] = static_cast<char>(std::tolower(locale[i]));
+  const SystemLanguage language = LanguageOfLocale(locale);
+  if (language == SystemLanguage::Other) throw std::runtime_error("there is no language " + key);
+  return language;
+}
 
 std::span<const Setting> Settings() { return kSettings; }
 

@@ -56,4 +56,7 @@ struct Setting {
 
 std::span<const Setting> Settings();
 
+/// The language of a column of the text sheet. Throws if there is none.
+SystemLanguage LanguageNamed(const std::string& key);
+
 }  // namespace vorne::playtest

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/PointerTarget.h"
 #include "playtest/Words.h"
 
 namespace vorne::playtest {
@@ -98,6 +99,19 @@ Node* FindVisible(std::string_view path) {
   if (found.size() <= 1) return found.empty() ? nullptr : found.front();
   const auto reachable = std::ranges::find_if(found, [](const Node* node) { return IsReachable(*node); });
   return reachable == found.end() ? found.front() : *reachable;
+}
+
+std::vector<Node*> ReachableButtons() {
+  std::vector<Node*> buttons;
+  for (const Placement& placement : BackToFront(World::Get().root(), Camera::Main())) {
+    const auto* target = dynamic_cast<const PointerTarget*>(placement.visual);
+    const bool listens =
+        target && target->interactable && (target->click.HasHandlers() || target->down.HasHandlers());
+    if (listens && IsVisible(target->node()) && TargetAt(CentreOf(target->node())) == target) {
+      buttons.push_back(&target->node());
+    }
+  }
+  return buttons;
 }
 
 std::string DescribeTree(const Node& top) {

@@ -25,6 +25,9 @@ std::vector<Node*> FindAllVisible(std::string_view path);
 /// The first of those that is reachable, or else the first; null if there is none.
 Node* FindVisible(std::string_view path);
 
+/// Every node whose presses or clicks something listens to, and that a press would reach.
+std::vector<Node*> ReachableButtons();
+
 /// An outline of what is visible from a node down, with texts and places.
 std::string DescribeTree(const Node& top);
 

@@ -41,7 +41,39 @@ void AddGallery(Program& program) {
   CLI::App* command = program.app.add_subcommand("gallery", "Picture every screen, popup and rig");
   const auto* folder = command->add_option("DIR", "Where the pictures go")->required();
   command->callback([=, &program] {
-    program.tally = RunGallery(program.overrides, VORNE_GALLERY_JOURNEYS, folder->as<std::string>());
+    program.tally =
+        RunGallery(program.overrides, VORNE_SOURCES "/tools/playtest/gallery", folder->as<std::string>());
+  });
+}
+
+void AddBotCommands(Program& program) {
+  constexpr const char* kBots = "idle, firer, novice, average or expert";
+  CLI::App* runs = program.app.add_subcommand("runs", "Let a bot play some runs");
+  const auto* runner = runs->add_option("--bot", kBots)->required();
+  const auto* count = runs->add_option("--count", "How many runs")->default_val(1);
+  const auto* limit =
+      runs->add_option("--minutes", "The longest that a run may last")->default_val(kLongestRunMinutes);
+  runs->callback([=, &program] {
+    program.tally =
+        RunRuns(program.overrides, runner->as<std::string>(), count->as<int>(), limit->as<double>());
+  });
+
+  CLI::App* career = program.app.add_subcommand("career", "Let a bot play from nothing to the ending");
+  const auto* climber = career->add_option("--bot", kBots)->required();
+  career->callback(
+      [=, &program] { program.tally = RunCareer(program.overrides, climber->as<std::string>()); });
+
+  CLI::App* monkey = program.app.add_subcommand("monkey", "Press things at random");
+  const auto* minutes = monkey->add_option("--minutes", "For how many game minutes")->required();
+  monkey->callback([=, &program] { program.tally = RunMonkey(program.overrides, minutes->as<double>()); });
+}
+
+void AddInspections(Program& program) {
+  program.app.add_subcommand("check", "Hold the content against itself and the code")->callback([&program] {
+    program.tally = RunCheck(program.overrides, VORNE_SOURCES "/src");
+  });
+  program.app.add_subcommand("bench", "Time the busiest fights")->callback([&program] {
+    program.tally = RunBench(program.overrides);
   });
 }
 
@@ -51,6 +83,8 @@ int Run(int argc, char** argv) {
   AddSettings(program);
   AddScript(program);
   AddGallery(program);
+  AddBotCommands(program);
+  AddInspections(program);
   CLI11_PARSE(program.app, argc, argv);
   return program.tally.Clean() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

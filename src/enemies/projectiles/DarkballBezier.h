@@ -11,6 +11,8 @@ class DarkballBezier : public Component {
  public:
   /// The curve sets its own pace, so the flight factor is ignored.
   void Gogo(float time);
+  /// Game seconds until it strikes: a fair guess, until its last glide has begun.
+  float TimeToStrike() const;
 
   // Fixed points of the world.
   Node* _endObject = nullptr;
@@ -23,6 +25,7 @@ class DarkballBezier : public Component {
   Routine DrainDestroy();
 
   std::deque<Vec2> _moveList;
+  double _strikeTime = 0;
 };
 
 }  // namespace vorne

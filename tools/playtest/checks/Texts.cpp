@@ -1,0 +1,98 @@
+#include <fmt/core.h>
+
+#include <regex>
+#include <set>
+
+#include "battle/flow/GameManager.h"
+#include "engine/audio/SoundPack.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Utf8.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/text/LocalTextData.h"
+#include "playtest/Setup.h"
+#include "playtest/checks/Checks.h"
+
+namespace vorne::playtest {
+namespace {
+
+std::multiset<std::string> Matches(const std::string& text, const std::regex& pattern, int group = 0) {
+  return {std::sregex_token_iterator(text.begin(), text.end(), pattern, group), {}};
+}
+
+void CheckCell(const TableRow& row, std::string_view column) {
+  static const std::regex placeholder(R"(\{\d+\})");
+  const std::string key(row.Text("ID")), text(row.Text(column));
+  const auto complain = [&](std::string_view what) {
+    Log::Error(fmt::format("{} in {} {}", key, column, what));
+  };
+  if (text.empty()) return complain("is missing");
+  if (Matches(text, placeholder) != Matches(std::string(row.Text("en_US")), placeholder)) {
+    complain("has other placeholders than the English");
+  }
+  for (const char32_t code : DecodeUtf8(text)) {
+    if (!Fonts::Covers(code))
+      complain(fmt::format("needs U+{:04X}, which no font has", static_cast<unsigned>(code)));
+  }
+}
+
+/// The names that the code builds from a number or a word.
+std::set<std::string> ComputedNames() {
+  const int waves = static_cast<int>(Data()._stageSplit.size());
+  const std::pair<const char*, int> numbered[] = {
+      {"TEXT_STAGE{}_NAME", waves},   {"TEXT_DIALOGUE_PLAYER_{}", waves}, {"TEXT_DIALOGUE_BOSS{}", waves - 1},
+      {"TEXT_DIALOGUE_ENDING_{}", 4}, {"TEXT_BOSS_NAME_{}", kThemeCount}, {"SFX_boss{}", kLastTheme},
+      {"SFX_BulletBodyStrike{}", 3}};
+  std::set<std::string> names{"TEXT_STAT_ATK", "TEXT_STAT_SPD", "TEXT_STAT_DEF"};
+  for (const auto& [pattern, count] : numbered) {
+    for (int i = 1; i <= count; ++i) names.insert(fmt::format(fmt::runtime(pattern), i));
+  }
+  return names;
+}
+
+}  // namespace
+
+void CheckTextSheet(const TableList& sheet) {
+  std::set<std::string_view> keys;
+  for (const TableRow& row : sheet) {
+    if (!keys.insert(row.Text("ID")).second) Log::Error(fmt::format("{} has two rows", row.Text("ID")));
+  }
+  Platform& platform = Platform::Get();
+  const SystemLanguage before = platform.Language();
+  for (int language = 0; language <= static_cast<int>(ZQ::ZQ_LANGUAGE::French); ++language) {
+    const char* column = LocalTextData::ColumnOf(static_cast<ZQ::ZQ_LANGUAGE>(language));
+    platform.Language(LanguageNamed(column));
+    for (const TableRow& row : sheet) CheckCell(row, column);
+  }
+  platform.Language(before);
+}
+
+void CheckNamesInCode(const std::filesystem::path& sourceFolder) {
+  const std::regex literal(R"re("((?:TEXT|SFX|BGM)_[\w-]+)")re");
+  const std::set<std::string> computed = ComputedNames();
+  std::set<std::string> names = computed;
+  for (const char* extension : {".h", ".cpp"}) {
+    for (const auto& file : Files::Under(sourceFolder, extension)) {
+      for (const std::string& name : Matches(Files::ReadOrThrow(file), literal, 1)) {
+        const auto next = computed.lower_bound(name);
+        const bool isStem = next != computed.end() && next->starts_with(name);
+        if (!isStem) names.insert(name);
+      }
+    }
+  }
+  if (names == computed) Log::Error("there is no source code in " + sourceFolder.string());
+
+  const std::filesystem::path sounds = Platform::Get().AssetFolder() / "sounds";
+  const SoundPack pack(sounds / "sounds.pack");
+  const std::string list = Files::ReadOrThrow(sounds / "SoundList.json");
+  for (const std::string& name : names) {
+    if (name.starts_with("TEXT_")) {
+      if (!LocalTextData::HasText(name)) Log::Error("the text sheet lacks " + name);
+    } else if (!pack.Load(name) || list.find('"' + name + '"') == list.npos) {
+      Log::Error("the sound pack or its list lacks " + name);
+    }
+  }
+}
+
+}  // namespace vorne::playtest
