@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/SceneSingleton.h"
 #include "engine/core/Signal.h"
 #include "engine/render/Sprite.h"
 #include "foundation/Enums.h"
+#include "foundation/services/Singleton.h"
 
 namespace vorne {
 
@@ -29,7 +29,7 @@ inline constexpr int kEndingScore = 400;
 
 /// Drives one run, and is the hub through which the gunner, the enemies, the gauge and the HUD reach each
 /// other. It has no per-frame step: routines, clip events and buttons move the run on.
-class GameManager : public SceneSingleton<GameManager> {
+class GameManager : public Singleton<GameManager, Lifespan::Scene> {
  public:
   /// Added to the scene last, so that the run begins after every other start step.
   class Starter : public Component {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/flow/SceneSingleton.h"
+#include "foundation/services/Singleton.h"
 
 namespace vorne {
 
@@ -10,7 +10,7 @@ class SpriteRenderer;
 struct Sprite;
 
 /// Switches sky, backdrop and weather between the themes, and scrolls the sky.
-class BackgroundChanger : public SceneSingleton<BackgroundChanger> {
+class BackgroundChanger : public Singleton<BackgroundChanger, Lifespan::Scene> {
  public:
   static constexpr int kCurrentTheme = -1;
   /// The sky is back where it began after this many units, so its picture must repeat at that length.

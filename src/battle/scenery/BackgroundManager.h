@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/flow/SceneSingleton.h"
+#include "foundation/services/Singleton.h"
 
 namespace vorne {
 
@@ -60,7 +60,7 @@ class BGController : public Component {
 };
 
 /// Dresses the scenery's layers, once, when the battle begins.
-class BackgroundManager : public SceneSingleton<BackgroundManager> {
+class BackgroundManager : public Singleton<BackgroundManager, Lifespan::Scene> {
  public:
   /// Of the current theme. A tile that it lacks is its first tile; anything else, null.
   const Sprite* GetStageSprite(int layerLv, std::string_view name) const;

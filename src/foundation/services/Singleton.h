@@ -4,9 +4,11 @@
 
 namespace vorne {
 
-/// A service of which there is one, kept across scenes. `Instance` is null again once it is gone, so a new
-/// world starts without any.
-template <class Service>
+enum class Lifespan { App, Scene };
+
+/// A component of which there is one. `Instance` is null before its creation step and again once it is gone,
+/// so a new world starts without any.
+template <class Service, Lifespan kLifespan = Lifespan::App>
 class Singleton : public Component {
  public:
   static Service* Instance() { return _instance.Get(); }
@@ -25,7 +27,7 @@ class Singleton : public Component {
   /// For the creation step of a service whose newest copy wins.
   void ReplaceInstance() {
     _instance = static_cast<Service*>(this);
-    node().KeepAcrossScenes();
+    if (kLifespan == Lifespan::App) node().KeepAcrossScenes();
   }
 
  private:
