@@ -22,6 +22,9 @@ Label& BuildSplash(Node& root) {
   AddImage(emblem, "Logo", "logo/logo", {0, -130}, {448, 160});
   emblem.Add<Animator>("splash");
 
+  // A developer's progress text is black.
+  if (GameOptions::Current().developer)
+    canvas.AddChild("ProgressStrip", {0, -265}, {2 * kDesignSize.x, 90}).Add<Image>(Palette::kCream);
   Label& progress = AddLabel(canvas, "Progress", "", {0, -265}, {1100, 130},
                              {.size = 20, .color = Palette::kDim, .wrap = true, .bold = false, .outline = 0});
   canvas.Add<SplashManager>()._bgblack = &AddVeil(canvas, "Black", kBlack.WithAlpha(0));

@@ -3,22 +3,18 @@
 #include <stdexcept>
 
 #include "engine/core/World.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Platform.h"
 #include "foundation/save/TKManager.h"
 #include "foundation/sound/SoundManager.h"
-#include "foundation/text/LocalTextDataIOManager.h"
-#include "foundation/utility/ZQStorage.h"
+#include "foundation/text/DataIOManager.h"
+#include "foundation/text/LocalTextData.h"
 
 namespace vorne {
 namespace {
 
 /// A gap in the package is better told in one line now than by a string of errors behind the splash.
 void RequirePackage() {
-  for (const char* sheet :
-       {TKManager::SHEETNAME_SAVEDATA, TKManager::SHEETNAME_ITEMDATA, TKManager::SHEETNAME_COSTUMEDATA,
-        TKManager::SHEETNAME_NACHIEVEDATA, LocalTextDataIOManager::SHEETNAME_LOCALTEXT})
-    Files::ReadOrThrow(ZQ::ResourcePath(std::string(TKManager::PATH_RESOURCE) + sheet));
+  TKManager::RequireDefaults();
+  DataIOManager::RequireTexts();
   SoundManager::RequirePack();
 }
 
@@ -28,8 +24,8 @@ void StartGame(World& world, const GameOptions& options) {
   if (options.saveKey.size() != GameOptions::kSaveKeyLength)
     throw std::runtime_error("the save key must be " + std::to_string(GameOptions::kSaveKeyLength) +
                              " characters long");
-  RequirePackage();
   GameOptions::Current(options);
+  RequirePackage();
   LocalTextData::ClearText();
 
   world.RegisterScene(kLaunchScene, BuildLaunchScene);

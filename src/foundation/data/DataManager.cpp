@@ -85,6 +85,7 @@ Routine DataManager::StartUp() {
 
   ShowProgress->text("Init Sound");
   co_await SoundManager::Instance()->Init();
+  if (const auto& cause = SoundManager::Instance()->Failure()) co_return Fail(*cause);
   co_await Seconds{kSecondsBeforeComplete};
 
   ShowProgress->text("Init Social Platform");
@@ -134,7 +135,7 @@ void DataManager::Request(Table table, const char* progress, Download download) 
   try {
     Read(table, download ? DownloadedText(table, *download) : PackagedText(table));
   } catch (const TableError& error) {
-    Fail(error);
+    Fail(error.what());
   }
 }
 
@@ -155,15 +156,15 @@ void DataManager::CheckAllTables() {
   try {
     CheckTables(*this, surroundings);
   } catch (const TableError& error) {
-    Fail(error);
+    Fail(error.what());
   }
 }
 
-void DataManager::Fail(const TableError& error) {
+void DataManager::Fail(std::string cause) {
   _failed = true;
-  const std::string cause = Printable(error.what());
+  cause = Printable(std::move(cause));
   Log::Error("cannot start: " + cause);
-  ShowProgress->color = kFailureColor;
+  if (!GameOptions::Current().developer) ShowProgress->color = kFailureColor;
   ShowProgress->text("The game cannot start.\n" + cause);
 }
 

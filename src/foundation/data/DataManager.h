@@ -138,7 +138,7 @@ class DataManager : public Singleton<DataManager>, public GameTables {
   Routine ReadLocalTables();
   Routine DownloadTables();
   void CheckAllTables();
-  void Fail(const TableError& error);
+  void Fail(std::string cause);
 
   void Request(Table table, const char* progress, Download download);
   void RequestPlayerData(Download from) { Request(Table::Player, "LOADING PlayerData", from); }

@@ -99,9 +99,16 @@ void TKManager::LoadData(const std::string& sheet, TableList& rows, std::string_
 const TableList& TKManager::Default(const std::string& sheet) {
   if (const auto known = _defaults.find(sheet); known != _defaults.end()) return known->second;
   const auto rows = ParseSheet(LoadFileFromResources(sheet).value_or(""), FIRSTKEY_SAVEDATA);
-  if (!rows)
+  if (!rows || rows->empty())
     throw std::runtime_error(ZQ::ResourcePath(PATH_RESOURCE + sheet).string() + " is missing or broken");
   return _defaults[sheet] = *rows;
+}
+
+void TKManager::RequireDefaults() {
+  _defaults.clear();
+  for (const char* sheet :
+       {SHEETNAME_SAVEDATA, SHEETNAME_ITEMDATA, SHEETNAME_COSTUMEDATA, SHEETNAME_NACHIEVEDATA})
+    Default(sheet);
 }
 
 /// A file that cannot be read counts as stored; an empty one does not.

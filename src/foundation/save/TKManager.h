@@ -49,6 +49,8 @@ class TKManager {
   static void LoadData(const std::string& sheet, TableList& rows, std::string_view firstKey);
   /// The sheet as it is shipped.
   static const TableList& Default(const std::string& sheet);
+  /// Throws, naming the file, unless the package has all four.
+  static void RequireDefaults();
 
   static void SaveData() { Save(SHEETNAME_SAVEDATA, saveDataTableList); }
   static void SaveItemData() { Save(SHEETNAME_ITEMDATA, itemDataTableList); }

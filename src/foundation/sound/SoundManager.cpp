@@ -1,5 +1,6 @@
 #include "foundation/sound/SoundManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/audio/SoundPack.h"
@@ -23,7 +24,11 @@ SoundList ReadSoundList() {
   const std::string text = Files::ReadOrThrow(file);
   try {
     const TableValue list = TableValue::Parse(text);
-    return {file.parent_path() / list["BundleAssetName"].Text(), list["Data"].Texts()};
+    const std::vector<std::string> names = list["Data"].Texts();
+    if (names.empty()) throw std::runtime_error("it names no sound");
+    for (const std::string& name : names)
+      if (std::ranges::count(names, name) > 1) throw std::runtime_error(name + " is listed twice");
+    return {file.parent_path() / list["BundleAssetName"].Text(), names};
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(file.string() + ": " + error.what());
   }
@@ -58,10 +63,9 @@ Routine SoundManager::Init() {
   {
     const SoundPack pack(list.pack);
     for (const std::string& name : list.names) {
-      if (_SFX_Sound.contains(name) || _BGM_Sound.contains(name))
-        throw std::runtime_error("the sound list has " + name + " twice");
       const Routine load = SoundLoad(&pack, name);
       co_await load;
+      if (_failure) co_return;
     }
   }
   co_await NextFrame{};
@@ -69,7 +73,13 @@ Routine SoundManager::Init() {
 
 Routine SoundManager::SoundLoad(const SoundPack* pack, std::string name) {
   const bool isEffect = name.substr(0, name.find('_')) == "SFX";
-  if (AudioClipPtr clip = pack->Load(name)) (isEffect ? _SFX_Sound : _BGM_Sound)[name] = std::move(clip);
+  try {
+    AudioClipPtr clip = pack->Load(name);
+    if (!clip) throw std::runtime_error("it is not in the sound pack");
+    (isEffect ? _SFX_Sound : _BGM_Sound)[name] = std::move(clip);
+  } catch (const std::runtime_error& error) {
+    _failure = "the sound " + name + ": " + error.what();
+  }
   // Only music takes long enough to load to be worth a frame of the splash.
   if (!isEffect) co_await NextFrame{};
 }

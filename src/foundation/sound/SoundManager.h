@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,12 @@ class SoundPack;
 /// Plays music ("BGM_...") and effects ("SFX_...") by name. Asking for a name that was not loaded throws.
 class SoundManager : public Singleton<SoundManager> {
  public:
-  /// Throws, naming the file, unless the sound list and its pack are there.
+  /// Throws, naming the file, unless the sound list is good and its pack is there.
   static void RequirePack();
-  /// Loads every clip of the sound list.
+  /// Loads every clip of the sound list, or stops at the first that it cannot.
   Routine Init();
+  /// Why it stopped, if it did.
+  const std::optional<std::string>& Failure() const { return _failure; }
 
   void PlaySFXSound(std::string_view id);
   void PlayBGMSound(std::string_view id);
@@ -56,6 +59,7 @@ class SoundManager : public Singleton<SoundManager> {
 
   Clips _BGM_Sound;
   Clips _SFX_Sound;
+  std::optional<std::string> _failure;
 };
 
 inline void PlaySFX(std::string_view id) { SoundManager::Instance()->PlaySFXSound(id); }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "foundation/text/LocalTextDataIOManager.h"
 #include "foundation/utility/ZQDebug.h"
@@ -22,6 +24,16 @@ constexpr const char* kSheetExtension = ".hvd";
 constexpr const char* kXmlExtension = ".hvx";
 
 }  // namespace
+
+void DataIOManager::RequireTexts() {
+  const std::string sheet = LocalTextDataIOManager::GetSheetNameByLanguage();
+  TableList rows;
+  ZQStringParser::ParseCSVToTableList(ZQ::DecodeText(LoadFileFromResources(sheet).value_or("")), rows,
+                                      LocalTextDataIOManager::baseLocalTextFirstKey(),
+                                      ZQStringParser::StrayCells::Ignore);
+  if (rows.empty())
+    throw std::runtime_error(ZQ::ResourcePath(PATH_RESOURCE + sheet).string() + " is missing or broken");
+}
 
 void DataIOManager::LoadBaseAll(ZQ::ZQCallbackOnFinish successCallback) {
   ZQ::ZQCallback::JoinRequest(std::move(successCallback), {&LoadBaseLocalText});

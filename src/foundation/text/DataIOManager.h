@@ -24,6 +24,8 @@ class DataIOManager {
     std::string firstColumnName = {};
   };
 
+  /// Throws, naming the file, unless the package has a text sheet.
+  static void RequireTexts();
   /// Loads the text sheet. If that fails, the texts stay as they were.
   static void LoadBaseAll(ZQ::ZQCallbackOnFinish successCallback = {});
   static void LoadBaseLocalText(const ZQ::ZQCallbackOnFinish& finish);

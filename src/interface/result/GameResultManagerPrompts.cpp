@@ -50,12 +50,12 @@ bool GameResultManager::IsFirstResult() const {
 }
 
 void GameResultManager::CountResult() {
-  Prefs().SetInt(kResultsSincePrompt, Prefs().GetInt(kResultsSincePrompt) + 1);
+  Prefs().SetInt(kResultsSincePrompt, SaturatingAdd(Prefs().GetInt(kResultsSincePrompt), 1));
 }
 
 void GameResultManager::CheckReview() {
   if (!IsReviewDue()) return;
-  Prefs().SetInt(kPromptsShown, Prefs().GetInt(kPromptsShown) + 1);
+  Prefs().SetInt(kPromptsShown, SaturatingAdd(Prefs().GetInt(kPromptsShown), 1));
   Prefs().SetInt(kResultsSincePrompt, 0);
   const auto review = [this] {
     Prefs().SetInt(kReviewed, 1);
