@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/Options.h"
+#include "engine/animation/Rig.h"
 #include "engine/render/Assets.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
@@ -30,6 +31,8 @@ int DrawRigs(const fs::path& folder) {
   fs::create_directories(folder);
   int pictures = 0;
   for (const std::string& rig : Assets::RigNames()) {
+    // A widget's clips are seen on its own screen.
+    if (!Assets::GetRig(rig)->isFigure) continue;
     Log::Guarded(rig, [&] {
       preview::DrawRig(rig, {}, folder / (rig + ".png"));
       ++pictures;
