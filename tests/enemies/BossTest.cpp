@@ -1,3 +1,7 @@
+#include <set>
+#include <sstream>
+#include <utility>
+
 #include "enemies/FieldFixture.h"
 
 namespace vorne {
@@ -171,6 +175,57 @@ TEST_F(BossTest, LosingFocusAgainAndAgainStallsNeitherEntranceNorDeathNorPendant
   EXPECT_TRUE(IsVisible("AttackButton"));
 }
 
+TEST_F(BossTest, AHitOnTheGunnerDoesNotHurryTheDeathsCloseUp) {
+  // Just before the death, and in its close-up.
+  for (const bool hitFirst : {true, false}) {
+    FightBoss(0);
+    if (hitFirst) Game().TestEnemyAttack(0);
+    Boss().UnitDamaged(kOverkill, false, false);
+    AwaitState(E::GAMESTATE::BOSS_DEAD);
+    if (!hitFirst) Game().TestEnemyAttack(0);
+    game().Wait(1.5);
+    EXPECT_EQ(Game()._gameState(), E::GAMESTATE::BOSS_DEAD);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+    AwaitState(E::GAMESTATE::JUMP);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+}
+
+TEST_F(BossTest, EveryAttackIsMadeInSomeFight) {
+  std::istringstream names(R"(
+      Boss1Attack1
+      Boss2Attack1Start Boss2Attack2Start Boss2Attack3Start Boss2Attack Boss2Attack3 Boss2AttackEnd
+      Boss2AttackMagicSquare1Start Boss2AttackMagicSquare2Start Boss2AttackMagicSquare3Start
+      Boss2AttackMagicSquareEnd
+      Boss3Attack1 Boss3Attack Boss3AttackBomb Boss3AttackBomb1End Boss3AttackBomb2End Boss3AttackBombEnd
+      Boss4Attack1 Boss4Attack2 Boss4Attack3 Boss4Attack4 Boss4Attack3Effect Boss4Attack4Effect
+      Boss4Fireball Boss4FireBezierball
+      LastBossAttack1 LastBossAttack2 LastBossAttack3 LastBossAttack4PreMotion LastBossAttack4 LastBossAttack5
+      LastBossAttack6 LastBossAttack7 LastBossAttack7Effect LastBossAttack7EffectEnd LastBossLazerOff)");
+  std::set<std::string> unseen;
+  for (std::string name; names >> name;) unseen.insert("Event" + name);
+
+  const auto watchOneRound = [&](const EnemyBoss& boss) {
+    int step = 0;
+    Await(
+        [&] {
+          for (const ClipEvent& event : boss._animator->CurrentClip()->events) {
+            if (event.time <= boss._animator->StateTime()) unseen.erase(event.name);
+          }
+          return std::exchange(step, boss._aiState) > boss._aiState;
+        },
+        180);
+  };
+  // From the last wave down, as the hardest patterns hold the most.
+  FightBoss(15);
+  watchOneRound(Boss());
+  Slay();
+  Await([] { return Boss()._live && !Boss()._notReady; });
+  watchOneRound(Boss());
+  for (int wave = 14; wave >= 0 && !unseen.empty(); --wave) watchOneRound(FightBoss(wave));
+  EXPECT_EQ(unseen, std::set<std::string>{});
+}
+
 TEST_F(BossTest, TheLastPlutonLeadsToBaalAndBaalToTheEnding) {
   EnemyBoss& boss = FightBoss(15);
   Slay();
@@ -179,8 +234,6 @@ TEST_F(BossTest, TheLastPlutonLeadsToBaalAndBaalToTheEnding) {
   EXPECT_EQ(boss.node().name, "MON_LASTBOSS");
   EXPECT_TRUE(Manager().PlayerAttackToEnemy(9, false));
 
-  // Once round his whole sequence.
-  Await([&] { return boss._aiState == std::ssize(boss._aiSeqData) - 1; }, 120);
   Slay();
   EXPECT_EQ(Game().GameScore(), kEndingScore);
   EXPECT_EQ(game().platform().Prefs().GetInt("LastBoss"), 1);

@@ -186,7 +186,9 @@ Routine UnitPlayer::SetTimeScaleNormal() {
   Game().CameraShake();
   for (const Stopwatch watch;;) {
     co_await EndOfFrame{};
-    if (Game()._gameState() == E::GAMESTATE::PAUSED) continue;
+    // A boss's death has a slow motion of its own, which this one must not cut short.
+    const E::GAMESTATE state = Game()._gameState();
+    if (state == E::GAMESTATE::PAUSED || state == E::GAMESTATE::BOSS_DEAD) continue;
     // Resuming from a pause puts an end to it as well.
     if (Time::Scale() < 1)
       Game().SetTimeScale(Lerp(kSlowMotionScale, 1.0f, watch.Fraction(kSlowMotionSeconds)));
