@@ -18,11 +18,11 @@ namespace vorne {
 /// A battle in play, in which nothing is summoned but what the test asks for.
 class FieldFixture : public GameFixture {
  protected:
-  /// Starts a run that has `kills` behind it. The gauge stands still, so that only a test ends the run.
+  /// Starts a run that has `kills` behind it.
   void StartAt(int kills) {
     _setup.profile = playtest::Profile::Starter;
     LaunchToTitle();
-    for (StageData& stage : Data()._stageData) stage._secondCP = 0;
+    PinTuning();
     LoadScene(kBattleScene);
     Await([] { return Game()._gameReady; });
     // Declines the skip.
@@ -41,9 +41,12 @@ class FieldFixture : public GameFixture {
 
   /// Puts a harmless enemy of 100 hit points in the next place.
   static CBaseEmemy& Summon(const std::string& type, std::vector<Sequence> steps = {{"Idle", 99}}) {
-    EnemyData record = Data()._enemyData.at(type);
+    EnemyData record;
+    record._name = type;
+    record._direction = E::DIRECTION::LEFT;
     record._hp = 100;
-    record._attack = 0;
+    record._minGold = 3;
+    record._maxGold = 6;
     record._aiSeq = "TEST";
     Data()._enemySeqData["TEST"]._seq = std::move(steps);
 
@@ -71,6 +74,25 @@ class FieldFixture : public GameFixture {
   /// Throws if it does not come true in time.
   void Await(const std::function<bool()>& done, double limit = 30) {
     if (!game().WaitUntil(done, limit)) throw std::runtime_error("what the test waits for did not happen");
+  }
+
+ private:
+  /// The numbers that these tests count on, whatever the tables say. The gauge stands still, so that only a
+  /// test ends the run.
+  static void PinTuning() {
+    for (StageData& stage : Data()._stageData) {
+      stage._secondCP = 0;
+      stage._enemyRegenCoolTime = 2;
+    }
+    GameSettings& settings = Data()._gameSettings;
+    settings._enemyGuardDmgRate = 0.3f;
+    std::ranges::fill(settings._secretHp, 2);
+    std::ranges::fill(settings._hellfireHP, 500);
+    std::ranges::fill(settings._hellfireHPSecRegen, 65);
+    for (auto* seconds :
+         {&settings._secretReviveSec, &settings._ghostReviveSec, &settings._hellfireReviveSec}) {
+      std::ranges::fill(*seconds, 3);
+    }
   }
 };
 
