@@ -99,6 +99,17 @@ TEST_F(TitleTest, AnAffordableCostumeLightsItsBadgeAndStillsTheThunder) {
   }
 }
 
+TEST_F(TitleTest, ABadgeThatIsLookedAtAfreshFollowsThePurse) {
+  LaunchToTitle();
+  for (const int gold : {999999, 0}) {
+    Data()._coin(gold);
+    Title().CheckNotiGuns();
+    Title().CheckNotiStats();
+    EXPECT_EQ(IsVisible("GunsButton/Badge"), gold > 0);
+    EXPECT_EQ(IsVisible("UpgradesButton/Badge"), gold > 0);
+  }
+}
+
 TEST_F(TitleTest, TheCreditsStayBetweenTheirEndsAndLetGoOfTheBackKeyWithTheTitle) {
   LaunchToTitle();
   Title().OnMinimapOpen();

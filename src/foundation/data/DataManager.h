@@ -120,6 +120,8 @@ class DataManager : public Singleton<DataManager>, public GameTables {
   void CheckaCoinUseable() { eventOnCoinChangeValue.Fire(); }
   bool _StatsNotiState = false;
   bool _GunNotiState = false;
+  bool CanAffordGun() const;
+  bool CanAffordStatLevel() const;
   /// Whether a locked costume can be afforded; nothing if none is locked. The first and the last do not
   /// count.
   std::optional<bool> CostumeNotiState() const;

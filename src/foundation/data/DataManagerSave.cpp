@@ -104,17 +104,23 @@ void DataManager::SetDoubleState(bool value) {
   kAchievementSheet.Switch(kDoubleState, value, TKManager::kStateColumn);
 }
 
-void DataManager::CheckCoinUseable() {
-  const int gold = _coin();
-  _GunNotiState = false;
+bool DataManager::CanAffordGun() const {
   for (int id = 1; id <= LastId(_weaponData); ++id)
-    _GunNotiState |= GetItemData(id) && _weaponData[id]._unlockGoldPrice <= gold;
+    if (GetItemData(id) && _weaponData[id]._unlockGoldPrice <= _coin()) return true;
+  return false;
+}
 
-  _StatsNotiState = false;
+bool DataManager::CanAffordStatLevel() const {
   for (const E::STATSTYPE stat : {E::STATSTYPE::ATK, E::STATSTYPE::DEF, E::STATSTYPE::SPD}) {
     const int level = GetUpgrade(stat);
-    _StatsNotiState |= level < kMaxStatLevel && _upgradePrice.at(E::Index(stat))._data.at(level) <= gold;
+    if (level < kMaxStatLevel && _upgradePrice.at(E::Index(stat))._data.at(level) <= _coin()) return true;
   }
+  return false;
+}
+
+void DataManager::CheckCoinUseable() {
+  _GunNotiState = CanAffordGun();
+  _StatsNotiState = CanAffordStatLevel();
   eventOnCoinChangeValue.Fire();
 }
 

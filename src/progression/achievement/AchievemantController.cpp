@@ -28,12 +28,6 @@ int CounterOf(const AchievemantData* row) {
   return kind < kAchievementCounters ? Achievements()._value[kind] : 0;
 }
 
-int CountSlots(SlotState state) {
-  int count = 0;
-  for (int slot = 0; slot < kDailySlots; ++slot) count += AchievemantManager::StateOf(slot) == state;
-  return count;
-}
-
 }  // namespace
 
 void AchievemantController::OnShow() {
@@ -64,7 +58,7 @@ void AchievemantController::OnHide() {
 
 void AchievemantController::CheckAchievement() {
   _showNotiState(!Achievements()._achieveClear.empty());
-  _showNotiAState(CountSlots(SlotState::Waiting) > 0);
+  _showNotiAState(AchievemantManager::CountSlots(SlotState::Waiting) > 0);
 }
 
 void AchievemantController::_showNotiState(bool state) {
@@ -141,7 +135,7 @@ void AchievemantController::SetDailyArchievemant() {
     Present(*_achieveDailyList[slot], state == SlotState::Running ? row : nullptr, progress, slot);
     Present(*_achieveDailyRewardList[slot], state == SlotState::Waiting ? row : nullptr, progress, slot);
   }
-  _clearAchieve->SetActive(CountSlots(SlotState::Collected) == kDailySlots);
+  _clearAchieve->SetActive(AchievemantManager::CountSlots(SlotState::Collected) == kDailySlots);
 }
 
 void AchievemantController::OnTimeDelegate(int hour, int min) {

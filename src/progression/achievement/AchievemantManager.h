@@ -64,6 +64,7 @@ class AchievemantManager : public Singleton<AchievemantManager> {
 
   static SlotState StateOf(int slot);
   static void SetState(int slot, SlotState state);
+  static int CountSlots(SlotState state);
   /// True while the saved period runs. Otherwise it begins a new one, whose slots are still to be drawn.
   bool GetDailyState();
   void SetRandomDailyAchieve();

@@ -46,6 +46,12 @@ void AchievemantManager::SetState(int slot, SlotState state) {
   Prefs().SetInt(StateKey(slot), static_cast<int>(state));
 }
 
+int AchievemantManager::CountSlots(SlotState state) {
+  int count = 0;
+  for (int slot = 0; slot < kDailySlots; ++slot) count += StateOf(slot) == state;
+  return count;
+}
+
 void AchievemantManager::CheckDailyAchieve(E::ACHIEVEMANT type, int value) {
   for (int slot = 0; slot < std::ssize(_dailyAchieve); ++slot) {
     const AchievemantData& row = *_dailyAchieve[slot];

@@ -17,8 +17,13 @@ class AchivemantItemInfo : public Component {
   /// The collect button. It does nothing unless the row's reward is waiting.
   void OnGetReward();
 
+  void SetController(AchievemantController* controller) { _controller = controller; }
+  /// Only a note on the row: what it shows and pays is the manager's to say.
+  void SetSuccess(bool success) { _isSuccess(success); }
+  bool _isSuccess() const { return isSuccess; }
+  void _isSuccess(bool success) { isSuccess = success; }
+
   // Set by the scene.
-  AchievemantController* _controller = nullptr;
   Label* _nameText = nullptr;
   Label* _descText = nullptr;
   Label* _currentProgress = nullptr;
@@ -30,6 +35,8 @@ class AchivemantItemInfo : public Component {
   Node* _rewardObject = nullptr;
 
  private:
+  AchievemantController* _controller = nullptr;
+  bool isSuccess = false;
   int _index = 0;
   const AchievemantData* _data = nullptr;
 };

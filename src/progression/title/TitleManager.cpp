@@ -1,7 +1,9 @@
-// The title's set-up, its badges, and the start of a run.
+// The title's set-up and the start of a run.
 #include "progression/title/TitleManager.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
@@ -18,22 +20,18 @@
 #include "foundation/sound/SoundManager.h"
 #include "progression/achievement/AchievemantController.h"
 #include "progression/achievement/AchievemantManager.h"
-#include "progression/shop/ShopController.h"
 
 namespace vorne {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kFadeInSeconds = 0.5f;
+constexpr float kStartSoundSeconds = 0.1f;
+constexpr float kNoticeSeconds = 0.5f;
 constexpr int kDeveloperGold = 123456;
 constexpr int kDeveloperGems = 100;
 
 bool IsDeveloper() { return GameOptions::Current().developer; }
-
-void ShowBadge(Node* mark, Node* otherMark, bool lit) {
-  mark->SetActive(lit);
-  otherMark->SetActive(lit);
-}
 
 void LoadBattle(std::string_view road) {
   Log::Info(fmt::format("TitleManager - OnGameStart() {}", road));
@@ -89,30 +87,6 @@ void TitleManager::StartAmbience() {
   if (!_showNotiCostume->IsActive()) SoundManager::Instance()->PlayBGMSFXSound("SFX_thunder");
 }
 
-void TitleManager::CheckNoti() {
-  ShowBadge(_showNotiWeapon, _showNotiOnWeapon, Data()._GunNotiState);
-  ShowBadge(_SHOWNotiStats, _showNotiOnStats, Data()._StatsNotiState);
-  _shopController->SetWeaponDeem();
-  CheckNotiCostume();
-}
-
-void TitleManager::CheckNotiCostume() {
-  const DataManager& data = Data();
-  // The first costume and the last are never for sale.
-  for (int id = 1; id < std::ssize(data._costumeData) - 1; ++id) {
-    const int price = data._costumeData[id]._unlockPrice;
-    Log::Info(fmt::format("{}     {}", price, data._aCoin()));
-    if (!data.GetCostumeData(id)) continue;
-    const bool affordable = data._aCoin() >= price;
-    ShowBadge(_showNotiCostume, _showNotiOnCostume, affordable);
-    if (affordable) return;
-  }
-}
-
-void TitleManager::CheckAchieve(bool state) { ShowBadge(_showNoti, _showNotiOnAchieve, state); }
-
-void TitleManager::CheckDAchieve(bool state) { ShowBadge(_showNotiDAchive, _showNotiOnDAchieve, state); }
-
 void TitleManager::OnStartButton() {
   if (_startBlocker->IsActive()) return;
   PlaySFX("SFX_bt_ok");
@@ -148,6 +122,24 @@ void TitleManager::OnBlessingSettled(AdvertOffer::Outcome outcome) {
   Achievements().CheckDailyAchieve(E::ACHIEVEMANT::ADVIEW, 1);
   PlaySFX("SFX_blessed");
   LoadBattle("- OnFonfirm");
+}
+
+void TitleManager::StartGameDelegate() {
+  Popups().ExistBackKeyDelegate.Unsubscribe(this, &TitleManager::StartGameDelegate);
+  Log::Info("TitleManager - StartGameDelegate()");
+  World::Get().LoadScene(kBattleScene);
+}
+
+Routine TitleManager::GameStart() {
+  PlaySFX("SFX_game_start");
+  co_await Seconds{kStartSoundSeconds};
+  World::Get().LoadScene(kBattleScene);
+}
+
+Routine TitleManager::ShowInhouseAD() { co_await Seconds{kNoticeSeconds}; }
+
+Routine TitleManager::TapjoyNoticeDelay() {
+  if (!std::exchange(_showNotice, true)) co_await Seconds{kNoticeSeconds};
 }
 
 void TitleManager::OnTorvik() {

@@ -24,6 +24,16 @@ class TitleManager : public Component {
   void OnStartButton();
   /// Loads the battle, now and then after offering a blessing.
   void OnGameStart();
+  // Ways into the battle that offer no blessing, for a back key and for a routine. The title uses neither.
+  void StartGameDelegate();
+  Routine GameStart();
+
+  // Each looks at one badge's cause afresh. The title itself goes by the events of the hub and the popup.
+  void CheckNotiGuns();
+  void CheckNotiStats();
+  void CheckNotiArchieve();
+  /// Whether a daily reward waits.
+  bool CheckDaily() const;
 
   // Panels.
   void OnShopOpen() { OpenShopAt(E::SHOP::STATS); }
@@ -58,6 +68,9 @@ class TitleManager : public Component {
   void CloudSaved() {}
   void CloudLoad();
   void CloudSave();
+  // The waits before a service's notice; the second waits only the first time.
+  Routine ShowInhouseAD();
+  Routine TapjoyNoticeDelay();
 
   // The developer's hidden buttons. They do nothing for anyone else.
   /// Takes back the bought levels.
@@ -122,6 +135,7 @@ class TitleManager : public Component {
 
   bool everyplayFoldState = false;
   bool socialFoldState = false;
+  bool _showNotice = false;
 };
 
 }  // namespace vorne

@@ -110,7 +110,7 @@ AchievemantController::Items AddRows(AchievemantController& popup, Node& list, i
   AchievemantController::Items items;
   for (int i = 0; i < count; ++i) {
     items.push_back(&AddRow(list, kind, currency));
-    items.back()->_controller = &popup;
+    items.back()->SetController(&popup);
   }
   return items;
 }
