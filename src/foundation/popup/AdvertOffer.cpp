@@ -7,7 +7,7 @@ namespace vorne {
 
 // The callbacks that the forms and the advert manager hold are what keeps an offer alive.
 void AdvertOffer::Open(const Object* owner, const std::string& popupKey, std::string advertTag,
-                       Settled settled, std::function<void()> accepted) {
+                       Settled settled, std::function<void()> accepted, SecondButton second) {
   const auto offer = std::make_shared<AdvertOffer>();
   offer->_owner = owner;
   offer->_popupKey = popupKey;
@@ -16,8 +16,9 @@ void AdvertOffer::Open(const Object* owner, const std::string& popupKey, std::st
   offer->_accepted = std::move(accepted);
 
   Popups().ExistBackKeyDelegate.Subscribe(offer.get(), &AdvertOffer::OnBackKey);
-  const auto watch = [offer] { offer->Watch(); };
-  Popups().ActivePopup(popupKey, watch, watch, offer->Settling(Step::Offer, Outcome::Declined));
+  const std::function<void()> watch = [offer] { offer->Watch(); };
+  const std::function<void()> decline = offer->Settling(Step::Offer, Outcome::Declined);
+  Popups().ActivePopup(popupKey, watch, second == SecondButton::Accepts ? watch : decline, decline);
 }
 
 void AdvertOffer::Watch() {

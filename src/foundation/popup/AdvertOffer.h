@@ -21,12 +21,14 @@ class AdvertOffer : public Object, public std::enable_shared_from_this<AdvertOff
     /// The back key closed the offer or the notice.
     BackedOut,
   };
+  /// What the form's second confirm button does, where it has one.
+  enum class SecondButton { Accepts, Declines };
   using Settled = std::function<void(Outcome)>;
 
   /// Calls `settled` once, with the popups closed by then; not at all if `owner` or the scene goes first.
   /// `accepted` comes before that if the player asks for the advert.
   static void Open(const Object* owner, const std::string& popupKey, std::string advertTag, Settled settled,
-                   std::function<void()> accepted = {});
+                   std::function<void()> accepted = {}, SecondButton second = SecondButton::Accepts);
 
  private:
   enum class Step { Offer, Advert, Notice, Over };

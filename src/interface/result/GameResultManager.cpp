@@ -113,7 +113,8 @@ void GameResultManager::OfferBlessing() {
         return Popups().DefaultBackKeyDelegate.Subscribe(this, &GameResultManager::BackKeyDelegate);
     }
   };
-  AdvertOffer::Open(this, "Buff_0", "RateBuff2", settled, [this] { _blessingAccepted = true; });
+  const auto accepted = [this] { _blessingAccepted = true; };
+  AdvertOffer::Open(this, "Buff_0", "RateBuff2", settled, accepted, AdvertOffer::SecondButton::Declines);
 }
 
 void GameResultManager::StartGameDelegate() {
