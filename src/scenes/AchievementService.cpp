@@ -1,3 +1,4 @@
+#include "battle/flow/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Assets.h"
 #include "foundation/data/DataManager.h"
@@ -19,11 +20,27 @@ std::vector<const Sprite*> KindIcons() {
   return icons;
 }
 
-/// It drops in below the dark gauge, where it hides neither the fight nor a control.
+/// Keeps the banner off whatever matters. The menus have only a heading at the top, and buttons at the
+/// bottom; a fight has the dark gauge at the top, and bare ground between the thumbs.
+class BannerPlacer : public Component {
+  static constexpr Vec2 kOverHeading = OnScreen(640, 56);
+  static constexpr Vec2 kBetweenThumbs = OnScreen(590, 656);
+
+  static bool IsFightInView() {
+    using enum E::GAMESTATE;
+    if (!GameManager::Instance()) return false;
+    const E::GAMESTATE state = Game().StateBehindPause();
+    return state != MENU && state != READY && state != OVER;
+  }
+
+  void OnLateUpdate() override { node().position = IsFightInView() ? kBetweenThumbs : kOverHeading; }
+};
+
 void BuildCompletionPopup(Node& canvas, AchievemantManager& goals) {
-  Node& anchor = canvas.AddChild("CompletionAnchor", OnScreen(640, 136));
+  Node& anchor = canvas.AddChild("CompletionAnchor");
+  anchor.Add<BannerPlacer>();
   Node& banner = anchor.AddChild("Completion");
-  AddImage(banner, "Shadow", "ui/halo", {0, 0}, {900, 300}).color = kBlack;
+  AddImage(banner, "Shadow", "ui/halo", {0, 0}, {760, 190}).color = kBlack;
   AddImage(banner, "Plate", "ui/row_reward", {0, 0}, {440, 88});
   Node& medal = banner.AddChild("Medal", {-180, 0});
   AddImage(medal, "Rays", "ui/rays", {0, 0}, {220, 220}).color = Palette::kBrass.WithAlpha(0.7f);
