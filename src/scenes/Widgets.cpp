@@ -55,6 +55,12 @@ Image& AddVeil(Node& parent, std::string name, Color color) {
   return parent.AddChild(std::move(name), {0, 0}, kBeyondTheScreen).Add<Image>(color);
 }
 
+Node& AddBackdrop(Node& parent) {
+  Node& backdrop = AddVeil(parent, "Backdrop", Palette::kVeil.WithAlpha(1)).node();
+  AddGlow(backdrop, "Moonlight", {0, -40}, {2400, 1400}, Color::Hex(0x34426e, 0.6f));
+  return backdrop;
+}
+
 PointerTarget& AddBlocker(Node& parent, std::string name) {
   return parent.AddChild(std::move(name), {0, 0}, kBeyondTheScreen).Add<PointerTarget>();
 }

@@ -48,6 +48,8 @@ Image& AddIcon(Node& parent, std::string name, std::string_view sprite, Vec2 at,
 Image& AddGlow(Node& parent, std::string name, Vec2 at, Vec2 size, Color color);
 /// Plain colour over the whole screen. It lets the pointer through.
 Image& AddVeil(Node& parent, std::string name, Color color = Palette::kVeil);
+/// Night over the whole screen, for a panel that the counters and buttons behind it must not show through.
+Node& AddBackdrop(Node& parent);
 /// Unseen, and keeps the pointer from whatever is behind it on the whole screen.
 PointerTarget& AddBlocker(Node& parent, std::string name = "Blocker");
 

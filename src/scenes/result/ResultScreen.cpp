@@ -42,7 +42,7 @@ void AddGold(Node& body, GameResultManager& result) {
   Node& well = AddImage(body, "Takings", "ui/panel_inset", {338, kTotalsY}, kTotalSize).node();
   Node& doubling = well.AddChild("Doubling");
   doubling.SetActive(false);
-  AddGlow(doubling, "Flash", {-30, 0}, {420, 220}, Palette::kProgress).node().opacity = 0;
+  AddGlow(doubling, "Flash", {-30, 0}, {420, 220}, Palette::kProgress.WithAlpha(0.5f)).node().opacity = 0;
   AddIcon(doubling, "Coin", "icons/gold", {-142, 0}, 76);
   result._coinText = &AddLabel(doubling, "Amount", "0", {-2, 0}, {190, 76},
                                {.size = 56, .color = Palette::kBrass, .outline = 3});
@@ -136,11 +136,10 @@ void AddWaysOut(Node& screen, GameResultManager& result) {
 GameResultManager& AddResultScreen(BattleScene& scene) {
   Node& canvas = AddCanvas(scene.root, "ResultCanvas", Canvas::Kind::Screen, Layer::Panels);
   canvas.depth = kResultDepth;
-  const Window window =
-      AddWindow(canvas, "Result", {.size = {1160, 500}, .at = {0, 40}, .titleKey = "TEXT_RESULT"});
+  const Window window = AddWindow(
+      canvas, "Result", {.size = {1160, 500}, .at = {0, 40}, .titleKey = "TEXT_RESULT", .veil = false});
   Node& screen = window.root;
-  // Dark enough to put the battle's counters out of mind.
-  screen.Require("Veil").Get<Image>()->color.a = 0.95f;
+  AddBackdrop(screen).SetSiblingIndex(0);
 
   GameResultManager& result = screen.Add<GameResultManager>();
   for (const char* control : {"AttackButton", "GuardButton", "SkillButton", "SkillBullets", "PauseButton"})

@@ -118,7 +118,7 @@ SkipMinimapController& BuildSkipMap(Node& root) {
   panel.SetActive(false);
   Map& map = panel.Add<Map>();
   AddBlocker(panel);
-  AddVeil(panel, "Veil", Palette::kVeil.WithAlpha(0.92f));
+  AddBackdrop(panel);
 
   Node& parchment = AddImage(panel, "Parchment", "map/parchment", {0, 30}).node();
   AddPopIn(parchment);

@@ -13,16 +13,19 @@ struct Credit {
   const char* licence;
 };
 
+// The licences are as each work's Debian package states them.
 constexpr Credit kFonts[] = {{"Noto Serif", "SIL OFL 1.1"}, {"Noto Serif CJK", "SIL OFL 1.1"}};
 constexpr Credit kSoundfonts[] = {{"MuseScore General", "MIT"}};
-constexpr Credit kLibraries[] = {{"SDL2", "zlib"},         {"SDL2_image", "zlib"},    {"SDL2_ttf", "zlib"},
-                                 {"libunibreak", "zlib"},  {"OpenAL Soft", "LGPL"},   {"libvorbis", "BSD"},
-                                 {"PhysicsFS", "zlib"},    {"OpenSSL", "Apache 2.0"}, {"libcurl", "curl"},
-                                 {"nlohmann/json", "MIT"}, {"libcsv", "LGPL"},        {"{fmt}", "MIT"},
-                                 {"spdlog", "MIT"},        {"CLI11", "BSD"},          {"GLM", "MIT"}};
-constexpr Credit kTools[] = {{"librsvg", "LGPL"}, {"pugixml", "MIT"},     {"stb", "MIT"},
-                             {"HarfBuzz", "MIT"}, {"SoX", "GPL"},         {"eSpeak NG", "GPL"},
-                             {"abcMIDI", "GPL"},  {"FluidSynth", "LGPL"}, {"GoogleTest", "BSD"}};
+constexpr Credit kLibraries[] = {
+    {"SDL2", "zlib"},         {"SDL2_image", "zlib"},     {"SDL2_ttf", "zlib"},
+    {"libunibreak", "zlib"},  {"OpenAL Soft", "LGPL 2+"}, {"libvorbis", "BSD 3-Clause"},
+    {"PhysicsFS", "zlib"},    {"OpenSSL", "Apache 2.0"},  {"libcurl", "curl"},
+    {"nlohmann/json", "MIT"}, {"libcsv", "LGPL 2.1+"},    {"{fmt}", "MIT"},
+    {"spdlog", "MIT"},        {"CLI11", "BSD 3-Clause"},  {"GLM", "MIT"}};
+constexpr Credit kTools[] = {
+    {"librsvg", "LGPL 2+"}, {"pugixml", "MIT"},          {"stb", "MIT"},
+    {"HarfBuzz", "MIT"},    {"SoX", "GPL 2+"},           {"eSpeak NG", "GPL 3+"},
+    {"abcMIDI", "GPL 2+"},  {"FluidSynth", "LGPL 2.1+"}, {"GoogleTest", "BSD 3-Clause"}};
 
 constexpr float kLinePitch = 46;
 constexpr float kSectionGap = 84;
@@ -66,7 +69,7 @@ void BuildCredits(Node& root, TitleManager& title) {
   credits._titleMgr = &title;
   title._creditCanvas = &credits;
 
-  AddVeil(canvas, "Veil");
+  AddVeil(canvas, "Veil", Palette::kVeil.WithAlpha(0.8f));
   credits.contents = &canvas.AddChild("Roll");
   FillRoll(*credits.contents);
 

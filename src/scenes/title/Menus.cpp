@@ -17,7 +17,7 @@ constexpr Vec2 kGoldAt = OnScreen(256, 40);
 constexpr Vec2 kGemsAt = OnScreen(256, 94);
 
 constexpr float kFoldWidth = 160;
-constexpr float kEntryPitch = 122;
+constexpr float kEntryPitch = 130;
 constexpr Vec2 kRoundBadgeAt{30, 28};
 
 void BuildHeading(Node& menus, TitleManager& title) {
@@ -82,7 +82,7 @@ void BuildShopButtons(Node& menus, TitleManager& title) {
 Button& AddCaptionedButton(Node& parent, std::string name, const std::string& key, std::string_view icon,
                            Vec2 at) {
   Button& button = AddRoundButton(parent, std::move(name), icon, at, 86);
-  AddText(button.node(), key, {0, -56}, {kFoldWidth - 28, 28}, {.size = 19});
+  AddText(button.node(), key, {0, -56}, {kFoldWidth - 34, 28}, {.size = 19});
   return button;
 }
 
