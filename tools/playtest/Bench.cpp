@@ -35,7 +35,13 @@ Tally RunBench(const Overrides& overrides) {
                         .drawn = true});
     Driver driver(setup);
     int sceneLoads = 0;
+    std::size_t sheets = 0;
     driver.onStep = [&](double stepMs, double drawMs) {
+      const bool hasLoaded = std::exchange(sheets, driver.LoadedSheets()) < driver.LoadedSheets();
+      if (hasLoaded && GameManager::Instance() && Game()._gameState() != E::GAMESTATE::READY &&
+          !Game().HasEnded()) {
+        Log::Error("a sheet was read from disk in the middle of a run");
+      }
       if (std::exchange(sceneLoads, driver.world().SceneLoads()) != driver.world().SceneLoads()) {
         // The first picture of the launch scene also waits for every texture.
         if (driver.world().SceneIndex() != kLaunchScene) loads.push_back(stepMs + drawMs);

@@ -143,6 +143,8 @@ void Driver::Draw() {
   _graphics->Finish();
 }
 
+std::size_t Driver::LoadedSheets() const { return _renderer ? _renderer->LoadedSheets() : 0; }
+
 void Driver::Screenshot(const std::filesystem::path& png) {
   // Text only becomes sharp once it has been drawn twice at the same size.
   Draw();

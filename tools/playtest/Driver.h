@@ -57,6 +57,8 @@ class Driver {
 
   /// Draws a frame offscreen and waits until it is done.
   void Draw();
+  /// How many sheets have been read for drawing and are still held.
+  std::size_t LoadedSheets() const;
   void Screenshot(const std::filesystem::path& png);
 
   /// For measuring: hears how many milliseconds each step and its drawing took.

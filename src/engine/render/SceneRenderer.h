@@ -31,6 +31,7 @@ class SceneRenderer {
   Graphics& graphics() const { return _graphics; }
   GlyphAtlas& glyphs() const { return *_glyphs; }
   TextureId TextureOf(const Sheet& sheet);
+  std::size_t LoadedSheets() const { return _textures.size(); }
 
  private:
   void DrawRequestedTextures(const World& world);
