@@ -12,6 +12,7 @@
 #include "engine/platform/SoundDevice.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Assets.h"
+#include "engine/render/PackingList.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Fonts.h"
@@ -59,6 +60,7 @@ bool RunGame(const Options& options) {
   Log::SetVerbose(options.verbose);
   const Files::FolderLock lock(options.saveFolder);
   Platform platform(options.assetFolder, options.saveFolder);
+  PackingList::Check(options.assetFolder);
   OpenAssets(options.assetFolder);
 
   Window& window = platform.Use<Window>("Vorne", options.windowSize, options.fullscreen);

@@ -6,6 +6,8 @@
 
 #include "app/FramePacer.h"
 #include "app/Options.h"
+#include "engine/platform/Files.h"
+#include "engine/render/PackingList.h"
 
 namespace vorne {
 namespace {
@@ -28,6 +30,19 @@ TEST(OptionsTest, ReadsGoodOptionsAndRefusesBadOnes) {
   setenv("VORNE_SAVE_KEY", "short", 1);
   EXPECT_THROW(Read({}), std::runtime_error);
   unsetenv("VORNE_SAVE_KEY");
+}
+
+TEST(PackingListTest, NoticesAFileThatIsCutShortOrGone) {
+  const Files::TemporaryFolder folder;
+  const std::filesystem::path picture = folder.Path() / "art/last boss.png";
+  std::filesystem::create_directory(picture.parent_path());
+  Files::Write(picture, "pixels");
+  PackingList::Write(folder.Path());
+  EXPECT_NO_THROW(PackingList::Check(folder.Path()));
+  Files::Write(picture, "pix");
+  EXPECT_THROW(PackingList::Check(folder.Path()), std::runtime_error);
+  Files::Remove(picture);
+  EXPECT_THROW(PackingList::Check(folder.Path()), std::runtime_error);
 }
 
 TEST(FramePacerTest, SpeedDoesNotDependOnTheDisplayAndTheLoopDoesNotSpin) {

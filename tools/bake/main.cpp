@@ -5,6 +5,7 @@
 #include "bake/Art.h"
 #include "bake/Fonts.h"
 #include "bake/Sounds.h"
+#include "engine/render/PackingList.h"
 
 int main(int argc, char** argv) {
   using namespace vorne::bake;
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     BakeFonts(assets, out);
     if (only != "art") BakeSounds(assets, out);
     if (only != "sounds") BakeArt(assets, out);
+    vorne::PackingList::Write(out);
   } catch (const std::exception& error) {
     fmt::print(stderr, "vorne-bake: {}\n", error.what());
     return 1;
