@@ -137,6 +137,9 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
       {Enemy, {200, "<html>"}, "not valid JSON"},
       {Enemy, {200, std::string(100000, '[')}, "nested"},
       {Player, {200, "[]"}, "\"Idle\""},
+      {Player, Changed(Player, "/PlayerData/damage", 1e30), "out of range"},
+      {Player, Changed(Player, "/PlayerData/skillShotReloadCount", INT_MAX), "skillShotReloadCount"},
+      {Player, Changed(Player, "/PlayerStateData/13/rank", 0), "rank"},
       {Passive, Changed(Passive, "/PassiveSkillData/1/id", "damage_1"), "twice"},
       {Stage, Changed(Stage, "/StageLevelData/0/enemyPoolData/0/type", "MON_NOBODY"), "MON_NOBODY"},
       {Stage, Changed(Stage, "/StageGoldMonster/3/clearScore", 101), "split"},
@@ -163,6 +166,24 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
     ++_expectedErrors;
   }
   EXPECT_EQ(fs::last_write_time(save), written);
+}
+
+TEST_F(StartUpTest, ASoundThatCannotBeLoadedIsNamed) {
+  struct ChokingMixer : SilentMixer {
+    AudioClipPtr Load(std::string, const std::function<std::string()>&) override {
+      throw std::runtime_error("it is noise");
+    }
+  };
+  std::shared_ptr<Mixer> replaced;  // The driver goes on updating it.
+  _setup.start = [&replaced](World& world, const GameOptions& options) {
+    replaced = Platform::Get().Audio();
+    Platform::Get().Use<ChokingMixer>();
+    StartGame(world, options);
+  };
+  Launch().Wait(8);
+  ASSERT_EQ(game().world().SceneIndex(), kLaunchScene);
+  EXPECT_NE(Progress().find("it is noise"), std::string::npos) << Progress();
+  _expectedErrors = 1;
 }
 
 TEST_F(StartUpTest, PicksTheTextColumnByTheSystemLanguage) {

@@ -9,7 +9,7 @@ namespace vorne {
 
 /// Decodes nothing and plays nothing, but keeps count of what it was asked to play. Its loops last until
 /// they are stopped; every other voice ends with the step.
-class SilentMixer final : public Mixer {
+class SilentMixer : public Mixer {
  public:
   AudioClipPtr Load(std::string name, const std::function<std::string()>& readOgg) override;
   Voice Start(const AudioClipPtr& clip, VoiceSettings settings) override;

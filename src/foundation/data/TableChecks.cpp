@@ -16,13 +16,17 @@ constexpr int kWaves = 16;
 constexpr int kBossKinds = 4;
 constexpr int kHitEffects = 6;
 constexpr int kMagazine = 3;
+/// Each hit of a reload is a segment of the skill gauge, and each shield a figure of its own.
+constexpr int kMostPieces = 100;
 constexpr float kMinInvincibleSeconds = 0.3f;
 constexpr float kMaxTutorialHitPoints = 1000;
 /// How many lines the gunner draws from, by TT_TYPE.
 constexpr std::array kTalkLines = {3, 3, 2, 3, 5};
-constexpr std::array kPlayerStates = {"Idle",          "Attack1",   "Attack2", "Attack3",  "Guard",
-                                      "CounterAttack", "Damaged",   "Dead",    "DeadCRPT", "SAttack1",
-                                      "Critical1",     "Critical2", "JumpUp",  "JumpDown", "SkipAction"};
+/// The gunner's states and their ranks. The battle waits for each to interrupt the ones below it.
+constexpr std::pair<const char*, int> kPlayerStates[] = {
+    {"Idle", 0},      {"Attack1", 1},   {"Attack2", 1},       {"Attack3", 1},  {"Attack4", 1}, {"Attack5", 1},
+    {"Critical1", 1}, {"Critical2", 1}, {"CounterAttack", 2}, {"SAttack1", 3}, {"Guard", 4},   {"Damaged", 5},
+    {"JumpUp", 6},    {"JumpDown", 7},  {"SkipAction", 8},    {"Dead", 9},     {"DeadCRPT", 9}};
 constexpr std::array kSequenceStates = {"Idle",    "Attack",    "Attack1",    "Attack2",   "Attack3",
                                         "Attack4", "Attack5",   "Attack6",    "Attack7",   "Guard",
                                         "Stun",    "PreAttack", "PreAttack2", "PreAttack3"};
@@ -76,6 +80,10 @@ class Checker {
     Require(std::ssize(list) >= least, fmt::format("at least {} {}, not {}", least, what, list.size()));
   }
 
+  void RequireWithin(double value, int least, int most, std::string_view what) const {
+    Require(value >= least && value <= most, fmt::format("{} from {} to {}", what, least, most));
+  }
+
   void RequireKnown(bool known, std::string_view kind, const std::string& key) const {
     Require(known, fmt::format("the {} \"{}\", which does not exist", kind, key));
   }
@@ -111,11 +119,14 @@ class Checker {
 
   void Player() {
     const PlayerData& player = _tables._playerData;
-    for (const char* state : kPlayerStates)
+    for (const auto& [state, rank] : kPlayerStates) {
       Require(player._dicStateData && player._dicStateData->contains(state),
               fmt::format("a row for the state \"{}\"", state));
+      Require(player._dicStateData->at(state)._rank == rank,
+              fmt::format("the rank {} for \"{}\"", rank, state));
+    }
     Require(player._attack > 0 && player._attackRate > 0, "damage and attackRate above 0");
-    Require(player._skillShotReloadCount > 0, "skillShotReloadCount above 0");
+    RequireWithin(player._skillShotReloadCount, 1, kMostPieces, "a skillShotReloadCount");
     Require(player._maxSkillShotBullet == kMagazine, fmt::format("a magazine of {}", kMagazine));
   }
 
@@ -205,6 +216,8 @@ class Checker {
       Require(passive._index >= 0 && passive._index < _around.skillIcons,
               fmt::format("an iconIndex below {}", _around.skillIcons));
       if (passive._type == E::PASSIVETYPE::FASTSKILLMOTION) Require(passive._amount < 0, "a negative value");
+      if (passive._type == E::PASSIVETYPE::RELOAD || passive._type == E::PASSIVETYPE::SHIELD)
+        RequireWithin(passive._amount, 0, kMostPieces, "a value");
     }
   }
 
@@ -313,6 +326,7 @@ class Checker {
     Require(settings._stageJumpMax >= 0 && settings._stageJumpMax <= furthest &&
                 settings._stageJumpMax % kKillsPerWave == 0,
             fmt::format("a stageJumpMax that is a multiple of {} up to {}", kKillsPerWave, furthest));
+    RequireWithin(settings._adsShieldCount, 0, kMostPieces, "an ad_shieldCount");
     Require(settings._stageJumpPriceMult >= 0, "a stageJumpPriceMult that is not negative");
     Require(settings._playerHitInvincibleTime > kMinInvincibleSeconds,
             fmt::format("a playerHitInvincibleTime above {}", kMinInvincibleSeconds));

@@ -2,7 +2,6 @@
 
 #include <csv.h>
 
-#include <cfloat>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -16,6 +15,8 @@ using Json = nlohmann::ordered_json;
 
 /// No table nests half as deep, and a hostile one must not exhaust the stack.
 constexpr int kMaxDepth = 16;
+/// The formulas multiply several numbers, and must not reach infinity.
+constexpr double kLargestNumber = 1e6;
 
 template <class T>
 std::vector<T> Each(const TableValue& list, T (TableValue::*read)() const) {
@@ -65,7 +66,9 @@ std::string TableValue::Text() const {
 }
 
 float TableValue::Number() const {
-  return static_cast<float>(std::clamp<double>(ParseNumber(Text()).value_or(0), -FLT_MAX, FLT_MAX));
+  const double value = ParseNumber(Text()).value_or(0);
+  if (std::abs(value) > kLargestNumber) throw std::runtime_error("the number " + Text() + " is out of range");
+  return static_cast<float>(value);
 }
 
 int TableValue::Whole() const {

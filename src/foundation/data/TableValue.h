@@ -20,6 +20,7 @@ class TableValue {
   std::vector<TableValue> Elements() const;
 
   std::string Text() const;
+  /// Throws std::runtime_error beyond a million.
   float Number() const;
   /// A number with a fraction reads as 0.
   int Whole() const;
