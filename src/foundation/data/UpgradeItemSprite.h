@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,15 @@ class UpgradeItemSprite : public Component {
   const Sprite* _aCoinPurchase = nullptr;
 
  private:
+  static void Register(std::map<std::string, const Sprite*>& byName, const Sprite* sprite) {
+    if (!byName.emplace(sprite->name, sprite).second)
+      throw std::runtime_error("two sprites are named " + sprite->name);
+  }
+
   void OnCreate() override {
-    for (const Sprite* gun : _itemOnSprite) _userGunIcon[gun->name] = gun;
+    for (const Sprite* gun : _itemOnSprite) Register(_userGunIcon, gun);
     for (int i = 0; i < std::ssize(_skillIcon); ++i) {
-      _userSkillIcon[_skillIcon[i]->name] = _skillIcon[i];
+      Register(_userSkillIcon, _skillIcon[i]);
       _skillUpgradeIndex[_skillIcon[i]->name] = i;
     }
   }

@@ -1,7 +1,5 @@
 #include "progression/shop/ShopParts.h"
 
-#include <array>
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/data/DataManager.h"
@@ -20,10 +18,16 @@ std::string TotalText(float total) {
 
 std::string DamageText(float damage) { return FormatText("{0} DMG", damage); }
 
-std::string StatCaption(E::STATSTYPE stat) {
-  constexpr std::array kKeys = {"TEXT_STAT_ATK", "TEXT_STAT_SPD", "TEXT_STAT_DEF"};
-  return LocalText(kKeys.at(E::Index(stat)));
+const char* StatCode(E::STATSTYPE stat) {
+  switch (stat) {
+    case E::STATSTYPE::ATK: return "ATK";
+    case E::STATSTYPE::SPD: return "SPD";
+    case E::STATSTYPE::DEF: return "DEF";
+    default: return "";
+  }
 }
+
+std::string StatCaption(E::STATSTYPE stat) { return LocalText(std::string("TEXT_STAT_") + StatCode(stat)); }
 
 float GainPerLevel(E::STATSTYPE stat) { return Data()._upgradeData.at(E::Index(stat))._data._increaseAmount; }
 

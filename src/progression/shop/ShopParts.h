@@ -24,6 +24,8 @@ const UpgradeItemSprite& ShopSprites();
 std::string TotalText(float total);
 /// "12 DMG".
 std::string DamageText(float damage);
+/// "ATK", "SPD" or "DEF"; empty for anything else.
+const char* StatCode(E::STATSTYPE stat);
 /// The stat's name in the player's language.
 std::string StatCaption(E::STATSTYPE stat);
 /// What one level adds to the stat.
@@ -31,6 +33,7 @@ float GainPerLevel(E::STATSTYPE stat);
 /// "ATK +2".
 std::string GainText(E::STATSTYPE stat, float gain);
 
+/// Says what a passive skill is and does.
 void ShowSkill(const PassiveData& skill, Image& icon, Label& name, Label& effect);
 /// Gives each passive skill a slot with its icon, and hides the slots left over.
 void ShowPassiveIcons(const std::vector<Image*>& slots, const std::vector<std::string>& passives);

@@ -1,7 +1,5 @@
 #include "progression/shop/UpgradeStatsInfo.h"
 
-#include <array>
-
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -20,9 +18,6 @@
 
 namespace vorne {
 namespace {
-
-/// The preview's poses, by STATSTYPE.
-constexpr std::array kPoseTriggers = {"ATK", "SPD", "DEF"};
 
 // How far the bar reaches past a skill's pip: a share of the track when shown, and pixels when it grows.
 constexpr float kTrackShares = 17;
@@ -78,6 +73,8 @@ Routine UpgradeStatsInfo::SetCurrent(bool onShow) {
   if (level >= kMaxStatLevel) _buyButton->interactable = false;
 }
 
+const char* UpgradeStatsInfo::GetString() const { return StatCode(_type); }
+
 void UpgradeStatsInfo::SetStats() { _showIncText->text(GainText(_type, GainPerLevel(_type))); }
 
 void UpgradeStatsInfo::SetPrice() {
@@ -96,16 +93,16 @@ void UpgradeStatsInfo::OnBuy() {
     return;
   }
   Data().AddCoin(-price());
-  RaiseLevel();
+  index(index() + 1);
   _controller->CalculateAll();
   SetPrice();
   PlaySFX("SFX_sell");
   StartRoutine(SetProgress());
 }
 
-void UpgradeStatsInfo::RaiseLevel() {
+void UpgradeStatsInfo::index(int) {
   Data().SetUpgrade(_type, index() + 1);
-  _controller->_playerAni->SetTrigger(kPoseTriggers.at(E::Index(_type)));
+  _controller->_playerAni->SetTrigger(GetString());
   Achievements().CheckArchievemant(E::ACHIEVEMANT::UPGRADECOUNT, 1);
   AnalyticsManager::UpgradeStats(_type);
 }

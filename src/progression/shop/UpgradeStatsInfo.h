@@ -17,10 +17,13 @@ struct Passive;
 /// A stat's row in the shop: its track of levels and the button that buys the next.
 class UpgradeStatsInfo : public Component {
  public:
-  /// The stat's saved level.
+  /// The stat's saved level. Setting it raises it by one, whatever the value.
   int index() const;
+  void index(int);
   /// Of the next level. There is none at the top.
   int price() const;
+  /// The size of the bar.
+  Vec2 progress() const { return _progres->size; }
 
   void OnBuy();
   /// Shows the next price, dimmed if it is too dear, or the top mark.
@@ -48,7 +51,8 @@ class UpgradeStatsInfo : public Component {
 
  private:
   void OnShow() override;
-  void RaiseLevel();
+  /// The stat's code, which also names the preview's pose.
+  const char* GetString() const;
   void SetStats();
   Routine SetCurrent(bool onShow);
   Routine SetProgress();

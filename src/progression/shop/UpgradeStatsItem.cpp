@@ -36,6 +36,8 @@ void UpgradeStatsItem::SetItem(const UpgradeStatsInfo& info, E::UPGRADETYPE type
   node().position = {info._xSpace, 0};
 }
 
+const PassiveData& UpgradeStatsItem::GetPassiveData() const { return Data().GetPassiveData(_unlockPassive); }
+
 void UpgradeStatsItem::_lock(bool value) {
   lit = value;
   const UpgradeItemSprite& sprites = ShopSprites();

@@ -23,6 +23,8 @@ class UpgradeStatsItem : public Component {
   void SetItem(const UpgradeStatsInfo& info, E::UPGRADETYPE type, E::STATSTYPE stats, bool islock, int index,
                const std::string& passive, bool upgrade, bool onShow);
   void OnShowInfo();
+  /// The skill that `_unlockPassive` names. Throws if there is none.
+  const PassiveData& GetPassiveData() const;
 
   /// True when it is LIT.
   bool _lock() const { return lit; }
@@ -34,6 +36,7 @@ class UpgradeStatsItem : public Component {
   Animator* _ani = nullptr;
 
   int _index = 0;
+  std::string _unlockPassive;
 
  private:
   void ShowIconLight();

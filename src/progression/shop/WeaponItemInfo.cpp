@@ -31,6 +31,7 @@ void WeaponItemInfo::ShowInfo(const Sprite* image, const std::string& name, cons
   _weaponDesc->text(LocalText(desc));
   ShowSkills(passives);
   _contents->position = node().LocalRect().At({0.5f, 1});
+  _contents->size.y = node().size.y;
 }
 
 void WeaponItemInfo::Place(const Node& position, bool isCurrentWeapon) {

@@ -25,7 +25,7 @@ class WeaponItemInfo : public Component {
 
   // Set by the scene.
   Node* _closeButton = nullptr;
-  /// Holds all that is written on it, and is kept on the middle of its top edge.
+  /// The plate with all that is written on it. It hangs from the middle of the top edge, and is kept as tall.
   Node* _contents = nullptr;
   Image* _gunImage = nullptr;
   Label* _weaponName = nullptr;

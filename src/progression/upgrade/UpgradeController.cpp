@@ -14,9 +14,9 @@ namespace vorne {
 namespace {
 
 /// A total, and in small print how much of it is the gunner's own and how much his gear's.
-std::string Breakdown(E::STATSTYPE stat, float total, float base) {
+std::string Breakdown(E::STATSTYPE stat, float total, float base, float bonus) {
   return FormatText("{0} {1} <color=silver><size=20>({2} + <color=red>{3}</color>)</size></color>",
-                    StatCaption(stat), TotalText(total), TotalText(base), TotalText(total - base));
+                    StatCaption(stat), TotalText(total), TotalText(base), TotalText(bonus));
 }
 
 }  // namespace
@@ -81,15 +81,17 @@ float UpgradeController::BoughtGain(E::STATSTYPE stat) const {
 void UpgradeController::CalculateAll() {
   const PassiveEffect passives = Passives().GetPassiveData();
   const PlayerData& player = Data()._playerData;
-  const float attack = player._attack + BoughtGain(E::STATSTYPE::ATK);
-  const float defence = player._defence + BoughtGain(E::STATSTYPE::DEF);
-  _totalAtk = (attack + _currentItem->_itemDamage) * (1 + passives._totalDmgUp);
-  _totalDef = defence * (1 + passives._totalDefUp);
+  _AtkB = player._attack + BoughtGain(E::STATSTYPE::ATK);
+  _DefB = player._defence + BoughtGain(E::STATSTYPE::DEF);
+  _totalAtk = (_AtkB + _currentItem->_itemDamage) * (1 + passives._totalDmgUp);
+  _totalDef = _DefB * (1 + passives._totalDefUp);
+  _AtkC = _totalAtk - _AtkB;
+  _DefC = _totalDef - _DefB;
   _totalSpd = player._attackRate + BoughtGain(E::STATSTYPE::SPD);
   _totalCrt = player._critRate + passives._critUp;
 
-  _showStatList.at(0)->text(Breakdown(E::STATSTYPE::ATK, _totalAtk, attack));
-  _showStatList.at(1)->text(Breakdown(E::STATSTYPE::DEF, _totalDef, defence));
+  _showStatList.at(0)->text(Breakdown(E::STATSTYPE::ATK, _totalAtk, _AtkB, _AtkC));
+  _showStatList.at(1)->text(Breakdown(E::STATSTYPE::DEF, _totalDef, _DefB, _DefC));
   _showStatList.at(2)->text(FormatText("{0} {1} /s", StatCaption(E::STATSTYPE::SPD), TotalText(_totalSpd)));
   _showStatList.at(3)->text(FormatText("{0} {1} %", LocalText("TEXT_STAT_CRT"), TotalText(_totalCrt * 100)));
 }

@@ -59,6 +59,8 @@ class UpgradeController : public Component {
   float _totalDef = 0;
   float _totalSpd = 0;
   float _totalCrt = 0;
+  /// Attack and defence split in two: the gunner's own (B), and what his gear adds (C).
+  float _AtkB = 0, _AtkC = 0, _DefB = 0, _DefC = 0;
 
  private:
   void OnShow() override;

@@ -60,6 +60,6 @@ void UpgradeItemInfo::OnItemSelectToEquip() {
   _upgradeController->CalculateAll();
 }
 
-void UpgradeItemInfo::OnItemViewWeaponData() { _upgradeController->_showWeaponInfo->SetWeaponPos(*this); }
+void UpgradeItemInfo::OnItemViewWeaponData() { _upgradeController->_showWeaponInfo->ShowWeaponInfo(*this); }
 
 }  // namespace vorne

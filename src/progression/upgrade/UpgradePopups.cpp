@@ -24,10 +24,15 @@ void UpgradeShowStatsInfo::CloseStatsInfo() {
   _alpha->alpha(0);
 }
 
-void UpgradeShowWeaponInfo::SetWeaponPos(const UpgradeItemInfo& row) {
+void UpgradeShowWeaponInfo::ShowWeaponInfo(const UpgradeItemInfo& row) {
+  _placing.Stop();
+  _placing = StartRoutine(SetWeaponPos(&row));
+}
+
+Routine UpgradeShowWeaponInfo::SetWeaponPos(const UpgradeItemInfo* row) {
   constexpr std::array kHeights = {WEAPON_NONE_SKILL, WEAPON_ONE_SKILL, WEAPON_TWO_SKILL};
   constexpr std::array kLifts = {WEAPON_NONE_POS, WEAPON_ONE_POS, WEAPON_TWO_POS};
-  const std::vector<std::string>& passives = row._itemPassive;
+  const std::vector<std::string>& passives = row->_itemPassive;
   const std::size_t skills = std::min(passives.size(), kHeights.size() - 1);
 
   _alpha->alpha(1);
@@ -40,12 +45,13 @@ void UpgradeShowWeaponInfo::SetWeaponPos(const UpgradeItemInfo& row) {
     ShowSkill(Data().GetPassiveData(passives[1]), *_skillTwoSprite, *_skillTwoName, *_skillTwoDesc);
 
   node().size.y = kHeights[skills];
-  node().position = row.node().position + Vec2(WEAPON_XPOS, kLifts[skills]);
+  node().position = row->node().position + Vec2(WEAPON_XPOS, kLifts[skills]);
   _weaponInfo->position = node().LocalRect().At({0.5f, 1});
-  _itemSprite->sprite = row._itemImage->sprite;
-  _itemDesc->text(row._itemDesc);
-  _itemDMG->text(DamageText(row._itemDamage));
-  _itemName->text(row._itemName);
+  _itemSprite->sprite = row->_itemImage->sprite;
+  _itemDesc->text(row->_itemDesc);
+  _itemDMG->text(DamageText(row->_itemDamage));
+  _itemName->text(row->_itemName);
+  co_return;
 }
 
 void UpgradeShowWeaponInfo::OnCloseShowInfo() {

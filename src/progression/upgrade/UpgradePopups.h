@@ -42,7 +42,7 @@ class UpgradeShowWeaponInfo : public Component {
   static constexpr float WEAPON_XPOS = 30;
 
   /// Opens it over a row.
-  void SetWeaponPos(const UpgradeItemInfo& row);
+  void ShowWeaponInfo(const UpgradeItemInfo& row);
   void OnCloseShowInfo();
 
   // Set by the scene.
@@ -65,6 +65,9 @@ class UpgradeShowWeaponInfo : public Component {
 
  private:
   void OnShow() override { OnCloseShowInfo(); }
+  Routine SetWeaponPos(const UpgradeItemInfo* row);
+
+  Routine _placing;
 };
 
 }  // namespace vorne

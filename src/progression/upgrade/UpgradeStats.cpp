@@ -98,9 +98,10 @@ Routine UpgradeStats::Turn(float angle) {
 }
 
 void UpgradeStats::_newSkill(bool next) {
+  newSkill = next;
   _newSkillRutine.Stop();
   showIncText->text(GainText(Stat(), GainPerLevel(Stat())));
-  if (next) _newSkillRutine = StartRoutine(Blink());
+  if (_newSkill()) _newSkillRutine = StartRoutine(Blink());
 }
 
 Routine UpgradeStats::Blink() {

@@ -58,6 +58,7 @@ class UpgradeStats : public Component {
   void ShowChambers();
   /// Starts or stops the promise of a new skill.
   void _newSkill(bool next);
+  bool _newSkill() const { return newSkill; }
   Routine Blink();
   Routine Turn(float angle);
 
@@ -65,6 +66,7 @@ class UpgradeStats : public Component {
   int _Index = 0;
   int first = 0, second = 0, third = 0;
   std::vector<std::string> _unlockPassive;
+  bool newSkill = false;
   Routine _newSkillRutine, _turning;
 };
 
