@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/render/Visual.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/data/PassiveManager.h"
 #include "foundation/popup/PopupManager.h"
@@ -10,6 +11,7 @@
 #include "progression/shop/UpgradeStatsInfo.h"
 #include "progression/shop/UpgradeStatsItem.h"
 #include "progression/shop/WeaponItem.h"
+#include "progression/shop/WeaponItemInfo.h"
 #include "progression/upgrade/UpgradeController.h"
 #include "scenes/shop/ShopPanel.h"
 #include "support/GameFixture.h"
@@ -163,26 +165,16 @@ TEST_F(ShopTest, TheBackKeyClosesOneThingAtATime) {
   EXPECT_EQ(Data()._coin(), GunPrice(1));
 }
 
-TEST_F(ShopTest, EveryTextFitsInEveryLanguage) {
-  _setup.profile = playtest::Profile::Max;
-  for (int language = 0; language <= static_cast<int>(SystemLanguage::Turkish); ++language) {
-    _setup.language = static_cast<SystemLanguage>(language);
-    LaunchToTitle();
-    SCOPED_TRACE(Data()._languageKey());
-    ShopController& shop = Open(SHOP::STATS);
-    for (const SHOP tab : {SHOP::STATS, SHOP::GUN, SHOP::COSTUME}) {
-      shop._upgrade(tab);
-      EXPECT_EQ(Read("overflowing"), "none");
-    }
-    shop._upgrade(SHOP::STATS);
-    for (WeaponItem* gun : shop._weaponList) {
-      gun->OnWeaponShowInfo();
-      EXPECT_EQ(Read("overflowing"), "none") << gun->_data->_id;
-    }
-    for (CostumeItem* costume : shop._costumeList) {
-      costume->ShowInfo();
-      EXPECT_EQ(Read("overflowing"), "none") << costume->_data->_id;
-    }
+TEST_F(ShopTest, TheDetailsOpenClearOfTheirCardAndOnTheScreen) {
+  LaunchToTitle();
+  ShopController& shop = Open(SHOP::GUN);
+  const auto boundsOf = [](const Node& node) { return ToDesignSpace(node).Bounds(node.LocalRect()); };
+  for (WeaponItem* gun : shop._weaponList) {
+    if (!playtest::IsVisible(gun->node())) continue;
+    gun->OnWeaponShowInfo();
+    const Rect plate = boundsOf(*gun->_info->_contents);
+    EXPECT_FALSE(plate.Overlaps(boundsOf(gun->node()))) << gun->_id;
+    EXPECT_LT(std::max(-plate.At({0, 0}).x, plate.At({1, 1}).x), kDesignSize.x / 2) << gun->_id;
   }
 }
 

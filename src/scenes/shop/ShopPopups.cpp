@@ -11,6 +11,8 @@ namespace vorne {
 namespace {
 
 constexpr float kInfoWidth = 440;
+/// The details open over the edge of their card, so the plate keeps this far from both sides of its node.
+constexpr float kInfoMargin = 28;
 
 template <class Popup>
 Popup& AddInfoPopup(Node& parent, std::string name, Vec2 size) {
@@ -34,8 +36,10 @@ Image& AddRays(Node& parent, float side, Color color) {
 }  // namespace
 
 WeaponItemInfo& BuildItemInfo(Node& parent) {
-  auto& info = AddInfoPopup<WeaponItemInfo>(parent, "ItemInfo", {kInfoWidth, WeaponItemInfo::kHeadingHeight});
-  Node& contents = info.node().AddChild("Contents");
+  auto& info = AddInfoPopup<WeaponItemInfo>(parent, "ItemInfo", {kInfoWidth + 2 * kInfoMargin, 1});
+  info.node().Get<Image>()->color.a = 0;
+  Node& contents = AddImage(info.node(), "Plate", "ui/tooltip", {0, 0}, {kInfoWidth, 1}).node();
+  contents.pivot.y = 1;
   info._contents = &contents;
   AddGlow(contents, "Light", {-124, -78}, {200, 150}, Palette::kBrass.WithAlpha(0.25f));
   info._gunImage = &AddPicture(contents, "Picture", {-124, -78}, {150, 112});

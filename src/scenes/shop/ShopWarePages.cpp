@@ -35,7 +35,7 @@ Button& AddCard(ScrollView& list, const std::string& name, int place) {
 Label& AddCardName(Node& card) { return AddLabel(card, "Name", "", {0, 200}, {164, 34}, {.size = 23}); }
 
 /// Small print. What a skill does goes under its icon's node, so that they are hidden together.
-constexpr TextLook kEffectLook{.size = 16, .align = Align::Left, .wrap = true, .bold = false, .outline = 0};
+constexpr TextLook kEffectLook{.size = 15, .align = Align::Left, .wrap = true, .bold = false, .outline = 0};
 
 void BuildGunSkills(Node& card, ShopItem& item, const std::vector<std::string>& passives) {
   for (std::size_t slot = 0; slot < kGunSkillSlots; ++slot) {
@@ -45,7 +45,7 @@ void BuildGunSkills(Node& card, ShopItem& item, const std::vector<std::string>& 
     const PassiveData& skill = Data().GetPassiveData(passives[slot]);
     AddText(icon.node(), skill._name, {85, 0}, {118, 37},
             {.size = 15, .color = Palette::kBrass, .align = Align::Left, .wrap = true});
-    AddText(icon.node(), skill._desc, {62, -49}, {164, 56}, kEffectLook).style.verticalAlign =
+    AddText(icon.node(), skill._desc, {62, -48}, {164, 54}, kEffectLook).style.verticalAlign =
         VerticalAlign::Top;
   }
 }
@@ -91,7 +91,7 @@ void AddGunStory(Node& card, const WeaponData& gun) {
   const float top = gun._passive.empty() ? 20 : -64;
   AddImage(card, "Divider", "ui/divider", {0, top}, {168, 12});
   AddText(card, gun._desc, {0, top - 50}, {164, 84},
-          {.size = 15, .color = Palette::kCream.WithAlpha(0.65f), .wrap = true, .bold = false, .outline = 0});
+          {.size = 15, .color = Palette::kCream.WithAlpha(0.8f), .wrap = true, .bold = false, .outline = 0});
 }
 
 WeaponItem& AddGunCard(ScrollView& list, int id, WeaponItemInfo& itemInfo) {
