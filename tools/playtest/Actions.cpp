@@ -172,6 +172,7 @@ Action ReadScreenshot(Words& words) {
   return [name = words.Take("the picture's name")](Trip& trip) {
     trip.driver.Screenshot(trip.pictureFolder / (name + ".png"));
     ++trip.pictures;
+    for (const std::string& label : IllegibleLabels()) Log::Error(name + ": cannot read " + label);
   };
 }
 

@@ -46,12 +46,10 @@ Reading Value(Driver&, Word path) {
   return view ? Reading(Length(view->NormalizedPosition())) : std::nullopt;
 }
 
-Reading Overflowing(Driver& driver, Word) {
-  std::string paths;
-  for (const Label* label : driver.world().root().GetAllBelow<Label>())
-    if (IsVisible(label->node()) && label->Overflows())
-      paths += (paths.empty() ? "" : " ") + label->node().Path();
-  return paths.empty() ? "none" : paths;
+Reading Overflowing(Driver&, Word) {
+  std::string labels;
+  for (const std::string& label : IllegibleLabels()) labels += (labels.empty() ? "" : "; ") + label;
+  return labels.empty() ? "none" : labels;
 }
 
 Reading Preference(Driver& driver, Word key) {

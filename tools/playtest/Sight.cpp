@@ -13,6 +13,9 @@
 namespace vorne::playtest {
 namespace {
 
+/// In design pixels.
+constexpr float kSmallestReadable = 14;
+
 Rect BoundsOf(const Node& node) { return ToDesignSpace(node).Bounds(node.LocalRect()); }
 
 /// The part of its rectangle that the screen and its masks leave.
@@ -60,7 +63,7 @@ void Describe(const Node& node, int indent, std::string& outline) {
   if (!node.IsActive() || node.opacity <= 0) return;
   outline += std::string(indent * 2, ' ') + node.name;
   if (const Label* label = node.Get<Label>())
-    outline += fmt::format(" \"{}\"{}", label->text(), label->Overflows() ? " (overflows)" : "");
+    outline += fmt::format(" \"{}\"{}", label->text(), IsIllegible(*label) ? " (overflows)" : "");
   if (!IsVisible(node)) {
     outline += " (out of sight)";
   } else if (node.Get<PointerTarget>()) {
@@ -112,6 +115,18 @@ std::vector<Node*> ReachableButtons() {
     }
   }
   return buttons;
+}
+
+bool IsIllegible(const Label& label) { return label.Overflows() || label.FittedSize() < kSmallestReadable; }
+
+std::vector<std::string> IllegibleLabels() {
+  std::vector<std::string> found;
+  for (const Label* label : World::Get().root().GetAllBelow<Label>()) {
+    if (IsVisible(label->node()) && IsIllegible(*label))
+      found.push_back(
+          fmt::format("{} \"{}\" at {} px", label->node().Path(), label->text(), label->FittedSize()));
+  }
+  return found;
 }
 
 std::string DescribeTree(const Node& top) {

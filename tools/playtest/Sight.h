@@ -6,6 +6,10 @@
 
 #include "engine/core/Node.h"
 
+namespace vorne {
+class Label;
+}
+
 /// What a player would see of the running world.
 namespace vorne::playtest {
 
@@ -27,6 +31,12 @@ Node* FindVisible(std::string_view path);
 
 /// Every node whose presses or clicks something listens to, and that a press would reach.
 std::vector<Node*> ReachableButtons();
+
+/// Its text sticks out of its box or is too small to read.
+bool IsIllegible(const Label& label);
+
+/// The visible labels that are, each with its text and size.
+std::vector<std::string> IllegibleLabels();
 
 /// An outline of what is visible from a node down, with texts and places.
 std::string DescribeTree(const Node& top);

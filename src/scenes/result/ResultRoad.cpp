@@ -42,7 +42,7 @@ void AddStrip(Node& view, GameResultManager& result) {
 
 /// The word and the number on a sign's board. Returns the number.
 Label* AddBestScore(Node& sign, Vec2 at) {
-  AddText(sign, "TEXT_BEST", at + Vec2(0, 9), {54, 18}, {.size = 13, .outline = 1});
+  AddText(sign, "TEXT_BEST", at + Vec2(0, 9), {62, 18}, {.size = 14, .outline = 1});
   return &AddLabel(sign, "Score", "", at - Vec2(0, 7), {54, 24},
                    {.size = 18, .color = Palette::kBrass, .outline = 1});
 }

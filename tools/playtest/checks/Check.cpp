@@ -18,6 +18,7 @@ Tally RunCheck(const Overrides& overrides, const std::filesystem::path& sourceFo
       driver.Wait(1);
     }
     CheckTextSheet(*DataContainer::localTextDataInfoTableList);
+    CheckDescriptions(Data());
     CheckNamesInCode(sourceFolder);
     CheckClips(Data());
   } else {

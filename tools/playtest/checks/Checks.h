@@ -14,6 +14,9 @@ namespace vorne::playtest {
 /// Every cell is there, has the English cell's placeholders, and can be drawn in its language's font.
 void CheckTextSheet(const TableList& sheet);
 
+/// What describes a passive skill, a goal or the blessing gives the number in its table, in every language.
+void CheckDescriptions(const GameTables& tables);
+
 /// Every text and sound that the code under `sourceFolder` names, or builds from a number, exists.
 void CheckNamesInCode(const std::filesystem::path& sourceFolder);
 

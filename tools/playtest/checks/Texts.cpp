@@ -12,10 +12,13 @@
 #include "foundation/data/DataManager.h"
 #include "foundation/text/LocalTextData.h"
 #include "playtest/Setup.h"
+#include "playtest/Words.h"
 #include "playtest/checks/Checks.h"
 
 namespace vorne::playtest {
 namespace {
+
+constexpr int kLanguages = static_cast<int>(ZQ::ZQ_LANGUAGE::French) + 1;
 
 std::multiset<std::string> Matches(const std::string& text, const std::regex& pattern, int group = 0) {
   return {std::sregex_token_iterator(text.begin(), text.end(), pattern, group), {}};
@@ -51,7 +54,43 @@ std::set<std::string> ComputedNames() {
   return names;
 }
 
+/// A skill's amount in the unit that its description uses.
+float StatedAmount(const PassiveData& skill) {
+  using enum E::PASSIVETYPE;
+  switch (skill._type) {
+    case DEFENCE: return 1 + skill._amount;
+    case JUSTGUARD:
+    case RELOAD:
+    case SPEEDAFTERJUST:
+    case SHIELD: return skill._amount;
+    default: return std::abs(skill._amount) * 100;
+  }
+}
+
+void CheckStates(const std::string& key, float number) {
+  static const std::regex numeral(R"(\d+([.,]\d+)?)");
+  for (int language = 0; language < kLanguages; ++language) {
+    const char* column = LocalTextData::ColumnOf(static_cast<ZQ::ZQ_LANGUAGE>(language));
+    const auto isIt = [number](std::string written) {
+      std::ranges::replace(written, ',', '.');
+      return std::abs(Parse<float>(written) - number) < 1e-3f;
+    };
+    if (std::ranges::none_of(Matches(LocalTextData::GetLocalText(key, column), numeral), isIt))
+      Log::Error(fmt::format("{} in {} does not say {:g}", key, column, number));
+  }
+}
+
 }  // namespace
+
+void CheckDescriptions(const GameTables& tables) {
+  for (const auto& [id, skill] : tables._passiveData) CheckStates(skill._desc, StatedAmount(skill));
+  for (const auto* goals : {&tables._achieveData, &tables._dailyAchieveData}) {
+    for (const AchievemantData& goal : *goals) {
+      if (goal._succesCount > 1) CheckStates(goal._desc, goal._succesCount);
+    }
+  }
+  CheckStates("TEXT_BLESSING_STAT_UP", tables._gameSettings._adsShieldCount);
+}
 
 void CheckTextSheet(const TableList& sheet) {
   std::set<std::string_view> keys;
@@ -60,7 +99,7 @@ void CheckTextSheet(const TableList& sheet) {
   }
   Platform& platform = Platform::Get();
   const SystemLanguage before = platform.Language();
-  for (int language = 0; language <= static_cast<int>(ZQ::ZQ_LANGUAGE::French); ++language) {
+  for (int language = 0; language < kLanguages; ++language) {
     const char* column = LocalTextData::ColumnOf(static_cast<ZQ::ZQ_LANGUAGE>(language));
     platform.Language(LanguageNamed(column));
     for (const TableRow& row : sheet) CheckCell(row, column);

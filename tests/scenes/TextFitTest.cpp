@@ -1,0 +1,104 @@
+// The gallery shows each label with one text. These tests try the rest, in every language.
+#include "engine/core/World.h"
+#include "engine/ui/Label.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/text/DataContainer.h"
+#include "foundation/text/LocalText.h"
+#include "interface/hud/TextBoxManager.h"
+#include "interface/hud/UIManager.h"
+#include "progression/achievement/AchivemantItemInfo.h"
+#include "progression/shop/CostumeItem.h"
+#include "progression/shop/ShopController.h"
+#include "progression/shop/WeaponItem.h"
+#include "progression/shop/WeaponItemInfo.h"
+#include "support/GameFixture.h"
+
+namespace vorne {
+namespace {
+
+class TextFitTest : public GameFixture, public testing::WithParamInterface<const char*> {
+ protected:
+  Node& root() { return game().world().root(); }
+
+  static void ExpectLegible(const Label& label) {
+    EXPECT_FALSE(playtest::IsIllegible(label)) << label.node().Path() << ": " << label.text();
+  }
+
+  /// Hidden labels too.
+  static void ExpectAllLegible(Node& top) {
+    for (const Label* label : top.GetAllBelow<Label>()) ExpectLegible(*label);
+  }
+
+  /// Tries every text whose key begins with `stem`. A balloon grows with its text, so it is held to `lines`.
+  static void ExpectRoomFor(Label& label, std::string_view stem, int lines = 3) {
+    int tried = 0;
+    for (const TableRow& row : *DataContainer::localTextDataInfoTableList) {
+      const std::string key(row.Text("ID"));
+      if (!key.starts_with(stem)) continue;
+      label.text(LocalText(key));
+      ExpectLegible(label);
+      EXPECT_LE(LayOutText(label.text(), label.style, {label.maxWidth, 0}).lines.size(), lines)
+          << label.text();
+      ++tried;
+    }
+    EXPECT_GT(tried, 0) << stem;
+  }
+
+  void TryTheShop() {
+    ShopController& shop = *root().GetBelow<ShopController>();
+    shop.node().SetActive(true);
+    shop._upgrade(E::SHOP::STATS);
+    for (WeaponItem* gun : shop._weaponList) {
+      shop.SetCurrentWeapon(*gun->_data);
+      ExpectLegible(*shop._gunName);
+      gun->OnWeaponShowInfo();
+      ExpectAllLegible(gun->_info->node());
+    }
+    for (CostumeItem* costume : shop._costumeList) {
+      costume->ShowInfo();
+      ExpectAllLegible(costume->_info->node());
+    }
+  }
+
+  void TryTheGoals() {
+    const AchivemantItemInfo& row = *root().GetBelow<AchivemantItemInfo>();
+    for (const char* stem : {"TEXT_GOAL_", "TEXT_DAILY_"}) ExpectRoomFor(*row._descText, stem);
+    for (const AchievemantData& goal : Data()._achieveData) {
+      row._nameText->text(LocalText(goal._name));
+      ExpectLegible(*row._nameText);
+    }
+  }
+
+  void TryTheBattle() {
+    UIManager& ui = *root().GetBelow<UIManager>();
+    for (std::size_t wave = 1; wave <= Data()._stageSplit.size(); ++wave)
+      ExpectRoomFor(*ui._displayStageNameName, "TEXT_STAGE" + std::to_string(wave) + "_NAME");
+    ExpectRoomFor(*ui._dialoguePlayerText, "TEXT_DIALOGUE_PLAYER");
+    ExpectRoomFor(*ui._dialogueBossText, "TEXT_DIALOGUE_BOSS");
+    ExpectRoomFor(*ui._textBoxMgr->_text, "TEXT_TALK_", 4);
+    ExpectRoomFor(*ui._tutorialDialogue, "TEXT_TUTO_TALK_");
+    ExpectRoomFor(*ui._tutorialDialogue, "TEXT_TUTO_JUSTGUARD_FAIL_");
+    ExpectRoomFor(*root().Require("Nickname").Get<Label>(), "TEXT_BOSS_NICK_");
+  }
+};
+
+TEST_P(TextFitTest, EveryTextHasRoom) {
+  _setup.profile = playtest::Profile::Max;
+  _setup.language = playtest::LanguageNamed(GetParam());
+  LaunchToTitle();
+  TryTheShop();
+  ExpectAllLegible(root());
+  TryTheGoals();
+
+  LoadScene(kBattleScene);
+  ExpectAllLegible(root());
+  TryTheBattle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
+                         testing::Values("en_US", "ko_KR", "zh_CN", "zh_TW", "IT", "JA", "PT", "RU", "ES",
+                                         "TR", "DE", "FR"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace vorne
