@@ -139,27 +139,46 @@ TEST_F(FlowTest, OrbsLowerTheGaugeButStandStillInAPause) {
   EXPECT_FALSE(Game()._uiMgr->_gaugeWarning->IsActive());
 }
 
-TEST_F(FlowTest, EveryAnswerToTheGoldOfferReportsTheRunOnce) {
-  const std::vector<std::vector<std::string>> roads{
-      {"GoldCancel"}, {"back"}, {"GoldConfirm", "ErrorConfirm"}, {"GoldConfirm", "back"}};
-  _setup.game.noAdverts = true;
-  LaunchToTitle();
-  Data()._gameSettings._adRatebuff = 100;
-  int runs = 0;
-  for (const auto& presses : roads) {
-    LoadScene(kBattleScene);
-    Begin();
-    Game().IncreaseGameCoin(5);
+TEST_F(FlowTest, EveryRoadToTheResultReportsTheRunOnceAndOpensItOnce) {
+  struct Road {
+    const char* name;
+    int gold, offerRate;
+    bool noAdverts;
+    std::vector<std::string> presses;
+  };
+  const Road roads[] = {{"no gold", 0, 100, false, {}},
+                        {"no offer", 5, 0, false, {}},
+                        {"declined", 5, 100, false, {"GoldCancel"}},
+                        {"backed out", 5, 100, false, {"back"}},
+                        {"watched", 5, 100, false, {"GoldConfirm"}},
+                        {"skipped", 5, 100, false, {"GoldConfirm", "AdvertSkip", "ErrorConfirm"}},
+                        {"failed", 5, 100, true, {"GoldConfirm", "ErrorConfirm"}},
+                        {"failed and backed out", 5, 100, true, {"GoldConfirm", "back"}}};
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    _setup.game.noAdverts = road.noAdverts;
+    StartRun();
+    Data()._gameSettings._adRatebuff = road.offerRate;
+    // Still in the air when the time runs out.
+    Game().CoinDrain({0, -1.7f}, road.gold);
     RunOutOfTime();
-    for (const std::string& press : presses) {
-      ASSERT_TRUE(game().WaitUntil([] { return !Popups().Stack().empty(); }, 30));
+    ASSERT_TRUE(Reaches(OVER));
+    for (const std::string& press : road.presses) {
+      const auto awaited = [&] { return press == "back" ? !Popups().Stack().empty() : IsVisible(press); };
+      ASSERT_TRUE(game().WaitUntil(awaited, 30));
       game().Wait(0.5);
       EXPECT_FALSE(Game().IsGameResultActive());
       press == "back" ? game().TapKey(Key::Escape) : Tap(press);
     }
+    ASSERT_TRUE(game().WaitUntil([] { return Game().IsGameResultActive(); }, 30));
+    game().Wait(8);
+    game().TapKey(Key::Escape);
     game().Wait(1);
-    EXPECT_TRUE(Game().IsGameResultActive());
-    EXPECT_EQ(RunsPlayed(), ++runs);
+
+    EXPECT_EQ(RunsPlayed(), 1);
+    EXPECT_EQ(Data().GetUserAchieveProgress(E::ACHIEVEMANT::GOLDEARN), road.gold);
+    // Each opening of the result pays the run's gold once more, and after an advert three times more.
+    EXPECT_EQ(Data()._coin(), road.gold * (road.name == std::string("watched") ? 4 : 2));
   }
 }
 
@@ -185,11 +204,13 @@ TEST_F(FlowTest, TheEndingHandsTheRunOverToTheEndlessWave) {
   while (Game().GameScore() < kEndingScore - 1) Game().IncreaseGameScore(1);
   Game()._gameState(PLAY);
   Game().IncreaseGameScore(1);
+  // The last boss drops his gold after he has been counted.
+  Game().CoinDrain({0, -1.7f}, 23);
 
   LoadScene(kBattleScene);
   ASSERT_TRUE(Reaches(PLAY));
   EXPECT_EQ(Game().GameScore(), kEndingScore);
-  EXPECT_EQ(Game().CurrentCoin(), 77);
+  EXPECT_EQ(Game().CurrentCoin(), 100);
   EXPECT_EQ(Game().GetStageTheme(), kLastTheme);
   EXPECT_EQ(Gauge()._secondCP, Data()._stageData.back()._secondCP);
   EXPECT_TRUE(game().WaitUntil([] { return !Game()._enemyManager->_enemyLive.empty(); }, 2));

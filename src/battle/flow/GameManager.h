@@ -337,6 +337,8 @@ class GameManager : public Singleton<GameManager, Lifespan::Scene> {
   int _soulDrainOrder = 0;
   int _coinDrainOrder = 0;
   bool _isLastBoss = false;
+  /// The last boss has fallen, and the run has been stored for its return from the ending.
+  bool _endingMarked = false;
   /// The tutorial has registered the back key already.
   bool _isTutorialBackkey = false;
   /// The skip's hail of shots is on.

@@ -25,6 +25,8 @@ void GameManager::CurrentCoin(int coin) {
 void GameManager::IncreaseGameCoin(int coin) {
   CurrentCoin(_currentCoin + coin);
   Data().AddCoin(coin);
+  // The last boss's coins arrive after the run has been stored.
+  if (_endingMarked) Data().CoinBeforeShowEnding(_currentCoin);
 }
 
 void GameManager::SoulDrain(Vec2 pos, float decreaseGaugeAmount, bool killDrain) {

@@ -53,6 +53,7 @@ void GameManager::CheckGameStage() {
       StartRoutine(PlayerJumpAction());
     } else if (StoreState(JUMP)) {
       // Nobody jumps, but leaving play at once keeps the gauge from ending a run that is won.
+      _endingMarked = true;
       Data().CoinBeforeShowEnding(_currentCoin);
       Data().KillBeforeShowEnding(_gameScore);
     }

@@ -8,7 +8,8 @@
 namespace vorne {
 namespace {
 
-constexpr int kPathPoints = 30;
+constexpr int kCurveSteps = 90;
+constexpr std::size_t kStepsPerFrame = 3;
 /// With fewer points left than this, the orb darts straight to the last.
 constexpr std::size_t kDartPoints = 10;
 
@@ -18,8 +19,9 @@ void ObjectDrain::Gogo() {
   const Vec2 start = node().WorldPosition();
   const Vec2 bend = start + Vec2{Random().Float(-1, 2.5f), Random().Float(-2, 2)};
   const std::vector<Vec2> path =
-      UtilFuncs::calcBezier(start, _endObject->WorldPosition(), bend, bend, kPathPoints);
-  _moveList.assign(path.begin(), path.end());
+      UtilFuncs::calcBezier(start, _endObject->WorldPosition(), bend, bend, kCurveSteps);
+  _moveList.clear();
+  for (std::size_t i = 0; i < path.size(); i += kStepsPerFrame) _moveList.push_back(path[i]);
   node().SetActive(true);
   StartRoutine(DrainMove());
 }
