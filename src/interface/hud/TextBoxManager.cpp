@@ -1,10 +1,19 @@
 #include "interface/hud/TextBoxManager.h"
 
+#include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/data/DataManager.h"
 #include "foundation/text/LocalText.h"
 
 namespace vorne {
+
+void TextBoxManager::Talk(int key) {
+  /// How many lines are drawn from, by TT_TYPE.
+  constexpr int kLines[] = {3, 3, 2, 3, 5};
+  const int line = key >= 0 && key < std::ssize(kLines) ? CosmeticRandom().Int(0, kLines[key]) : 0;
+  InitTextBox(Data()._talkData.at(key).at(line));
+}
 
 void TextBoxManager::InitTextBox(const std::string& text) {
   constexpr float kShownSeconds = 3;

@@ -15,6 +15,8 @@ class TextBoxManager : public Component {
   /// How much larger than its text the bubble is.
   static constexpr Vec2 kPadding{43.66f, 41.28f};
 
+  /// Says one of an occasion's lines, at random. `key` is a TT_TYPE.
+  void Talk(int key);
   /// `text` is a text key.
   void InitTextBox(const std::string& text);
 

@@ -4,7 +4,6 @@
 #include "battle/scenery/BackgroundChanger.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
-#include "foundation/data/DataManager.h"
 #include "foundation/services/UtilFuncs.h"
 #include "foundation/text/LocalText.h"
 #include "interface/hud/StageNames.h"
@@ -16,8 +15,6 @@ namespace {
 
 constexpr int kIdleTalk = E::Index(E::TT_TYPE::BATTLE);
 constexpr float kIdleTalkDelay = 8;
-/// How many lines are drawn from, by TT_TYPE.
-constexpr int kTalkLines[] = {3, 3, 2, 3, 5};
 constexpr float kBalloonSeconds = 2;
 
 /// The last stage's name makes way for its subtitle.
@@ -43,15 +40,10 @@ void ShowNextSkipHit(const std::vector<Node*>& pool, std::size_t& order) {
 void UIManager::LoadTextBox(int key) {
   if (key != kIdleTalk) {
     _idleTalk.Stop();
-    _idleTalk = After(kIdleTalkDelay, [this] {
-      // Only in the fight, and never over a line of the story.
-      if (Game()._gameState() == E::GAMESTATE::PLAY && !_dialoguePlayer->IsActive()) LoadTextBox(kIdleTalk);
-    });
+    _idleTalk = After(kIdleTalkDelay, [this] { LoadTextBox(kIdleTalk); });
   }
-  const bool known = key >= 0 && key < std::ssize(kTalkLines);
-  const int line = known ? CosmeticRandom().Int(0, kTalkLines[key]) : 0;
   _textBoxMgr->node().SetActive(true);
-  _textBoxMgr->InitTextBox(Data()._talkData.at(key).at(line));
+  _textBoxMgr->Talk(key);
 }
 
 void UIManager::DisplayStageName() {

@@ -1,3 +1,5 @@
+#include "scenes/hud/Speech.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/render/Assets.h"
 #include "interface/hud/TextBoxManager.h"
@@ -61,15 +63,19 @@ Balloon AddBalloon(Node& parent, std::string name, const BalloonLook& look) {
 
 }  // namespace
 
-void BuildSpeechBubble(BattleScene& scene, Node& hud) {
-  // Behind his head, where it is clear of the stage card, his balloon and the fight.
+TextBoxManager& AddSpeechBubble(Node& canvas, Vec2 tailAt, float textWidth) {
   const Balloon bubble =
-      AddBalloon(hud, "Bubble", {"ui/balloon", OnScreen(196, 322), Speaker::OnTheRight, 19, 172});
-  TextBoxManager& talk = hud.AddChild("Talk").Add<TextBoxManager>();
+      AddBalloon(canvas, "Bubble", {"ui/balloon", tailAt, Speaker::OnTheRight, 19, textWidth});
+  TextBoxManager& talk = canvas.AddChild("Talk").Add<TextBoxManager>();
   talk._textBox = &bubble.root;
   talk._textBoxImg = &bubble.frame;
   talk._text = &bubble.text;
-  scene.ui._textBoxMgr = &talk;
+  return talk;
+}
+
+void BuildSpeechBubble(BattleScene& scene, Node& hud) {
+  // Behind his head, where it is clear of the stage card, his balloon and the fight.
+  scene.ui._textBoxMgr = &AddSpeechBubble(hud, OnScreen(196, 322), 172);
 }
 
 void BuildBalloons(BattleScene& scene) {

@@ -2,9 +2,11 @@
 
 #include "progression/achievement/AchievemantController.h"
 #include "progression/title/TitleAnimationEndEvent.h"
+#include "progression/title/TitleTalk.h"
 #include "scenes/Scenes.h"
 #include "scenes/Widgets.h"
 #include "scenes/achievements/AchievementsPanel.h"
+#include "scenes/hud/Speech.h"
 #include "scenes/shop/ShopPanel.h"
 #include "scenes/skipmap/SkipMap.h"
 
@@ -44,6 +46,7 @@ void BuildTitleScene(Node& root) {
 
   Node& canvas = AddCanvas(root, "TitleScreen", Canvas::Kind::Screen, Layer::UI);
   BuildVista(canvas, title);
+  AddSpeechBubble(canvas, OnScreen(300, 224), 270).node().Add<TitleTalk>();
   BuildMenus(canvas, title);
   BuildStartAnimation(canvas, title);
   BuildCovers(root, title);

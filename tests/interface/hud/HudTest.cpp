@@ -1,5 +1,7 @@
 #include "battle/flow/GameManager.h"
+#include "battle/gauge/DarkGauge.h"
 #include "battle/units/UnitPlayer.h"
+#include "enemies/enemy/EnemyManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/data/DataManager.h"
@@ -120,10 +122,39 @@ TEST_F(Hud, OneIdleLineFollowsEightSecondsAfterTheLastOtherTalk) {
   EXPECT_FALSE(game().WaitUntil([&] { return bubble.IsActive(); }, 9));
 }
 
-TEST_F(Hud, TheDeadMakeNoIdleTalk) {
+TEST_F(Hud, TheGunnerHasALineForEachOccasionAndNoneAfterHisLastWords) {
+  using enum E::TT_TYPE;
+  const auto speaks = [] { return IsVisible("Bubble"); };
+  const auto speaksOf = [&](E::TT_TYPE occasion, double within) {
+    return game().WaitUntil(speaks, within) &&
+           std::ranges::any_of(Data()._talkData.at(E::Index(occasion)),
+                               [](const std::string& key) { return LocalText(key) == TextOf("Bubble"); });
+  };
+  // An empty field: a blow would slow the time down.
+  Game()._enemyManager->node().SetActive(false);
+  game().TapKey(Key::Escape);
+  EXPECT_TRUE(speaksOf(BATTLE_START, 0.1));
+  game().Wait(3.1);
+  EXPECT_TRUE(speaksOf(BATTLE, 5));
+
+  // He keeps quiet about skill shots for a while after he has spoken.
+  const auto keepAlive = [] {
+    Game()._darkGauge->_currentCP = 0;
+    return false;
+  };
+  game().WaitUntil(keepAlive, 23);
+  Hit(player().SkillShotReloadCalc());
+  game().Wait(1);
+  Tap("SkillButton");
+  EXPECT_TRUE(speaksOf(BATTLE_SKILLSHOT, 2));
+
   Game().GameTimeOut();
+  EXPECT_TRUE(speaksOf(BATTLE_DIE, 0.1));
   game().Wait(3.1);
   EXPECT_FALSE(game().WaitUntil([] { return ui()._textBoxMgr->_textBox->IsActive(); }, 9));
+
+  LoadScene(kTitleScene);
+  EXPECT_TRUE(speaksOf(TITLE, 2));
 }
 
 TEST_F(Hud, OnlyTheLastStageCardHasASubtitleAndEveryCardEndsInALine) {
