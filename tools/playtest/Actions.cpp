@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "foundation/popup/PopupManager.h"
 #include "interface/skipmap/SkipController.h"
 #include "playtest/Condition.h"
 #include "playtest/Driver.h"
@@ -165,7 +166,9 @@ Action ReadStage(Words& words) {
   if (words.Accept("ending")) return [](Trip& trip) { trip.driver.world().LoadScene(kEndingScene); };
   if (words.Accept("older-skip-prompt"))
     return [](Trip& trip) { BuildOlderSkipPrompt(trip.driver.world().root()).Init({}); };
-  throw std::runtime_error("what can be staged is `ending` and `older-skip-prompt`");
+  if (words.Accept("popup"))
+    return [key = words.Take("the popup's key")](Trip&) { Popups().ActivePopup(key); };
+  throw std::runtime_error("what can be staged is `ending`, `older-skip-prompt` and `popup KEY`");
 }
 
 Action ReadScreenshot(Words& words) {

@@ -71,7 +71,13 @@ void UpgradeController::SetCurrentItem(UpgradeItemInfo& row) {
   _showInfoSprite->sprite = row._itemImage->sprite;
   _showInfoName->text(row._itemName);
   _showInfoDmg->text(DamageText(row._itemDamage));
-  ShowPassiveIcons({_showInfoSkillOne, _showInfoSkillTwo}, row._itemPassive);
+  std::size_t slot = 0;
+  for (Image* icon : {_showInfoSkillOne, _showInfoSkillTwo}) {
+    const bool used = slot < row._itemPassive.size();
+    icon->node().SetActive(used);
+    if (used)
+      icon->sprite = ShopSprites().GetIconSprite(Data().GetPassiveData(row._itemPassive[slot++])._icon);
+  }
 }
 
 float UpgradeController::BoughtGain(E::STATSTYPE stat) const {

@@ -6,14 +6,25 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/data/UpgradeItemSprite.h"
 #include "progression/shop/ShopParts.h"
 #include "progression/upgrade/UpgradeItemInfo.h"
 
 namespace vorne {
+namespace {
+
+/// This screen finds a skill's icon by its name, not by its number.
+void ShowSkillOf(const std::string& id, Image& icon, Label& name, Label& effect) {
+  const PassiveData& skill = Data().GetPassiveData(id);
+  ShowSkill(skill, icon, name, effect);
+  icon.sprite = ShopSprites().GetIconSprite(skill._icon);
+}
+
+}  // namespace
 
 void UpgradeShowStatsInfo::ShowStatsInfo(const std::vector<std::string>& passives, Vec2 position) {
   for (std::size_t i = 0; i < _skillIcon.size(); ++i)
-    ShowSkill(Data().GetPassiveData(passives.at(i)), *_skillIcon[i], *_skillName[i], *_skillDesc[i]);
+    ShowSkillOf(passives.at(i), *_skillIcon[i], *_skillName[i], *_skillDesc[i]);
   node().position = position;
   _alpha->alpha(1);
   _closeButton->SetActive(true);
@@ -39,10 +50,8 @@ Routine UpgradeShowWeaponInfo::SetWeaponPos(const UpgradeItemInfo* row) {
   _CloseButton->SetActive(true);
   _weaponSkillOneInfo->SetActive(skills >= 1);
   _weaponSkillTwoInfo->SetActive(skills >= 2);
-  if (skills >= 1)
-    ShowSkill(Data().GetPassiveData(passives[0]), *_skillOneSprite, *_skillOneName, *_skillOneDesc);
-  if (skills >= 2)
-    ShowSkill(Data().GetPassiveData(passives[1]), *_skillTwoSprite, *_skillTwoName, *_skillTwoDesc);
+  if (skills >= 1) ShowSkillOf(passives[0], *_skillOneSprite, *_skillOneName, *_skillOneDesc);
+  if (skills >= 2) ShowSkillOf(passives[1], *_skillTwoSprite, *_skillTwoName, *_skillTwoDesc);
 
   node().size.y = kHeights[skills];
   node().position = row->node().position + Vec2(WEAPON_XPOS, kLifts[skills]);

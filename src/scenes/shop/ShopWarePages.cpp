@@ -43,7 +43,7 @@ void BuildGunSkills(Node& card, ShopItem& item, const std::vector<std::string>& 
     item._skillSprite.push_back(&icon);
     if (slot >= passives.size()) continue;
     const PassiveData& skill = Data().GetPassiveData(passives[slot]);
-    AddText(icon.node(), skill._name, {85, 0}, {118, 37},
+    AddText(icon.node(), skill._name, {87, 0}, {126, 37},
             {.size = 15, .color = Palette::kBrass, .align = Align::Left, .wrap = true});
     AddText(icon.node(), skill._desc, {62, -48}, {164, 54}, kEffectLook).style.verticalAlign =
         VerticalAlign::Top;
