@@ -60,6 +60,17 @@ class Gunner : public GameFixture {
     player().OnUnitAttackBtnUp();
     return Played("SFX_GunShot1") - before;
   }
+  /// Guard down or up, skill, trigger, pause, or a blow that lands in the coming step as a projectile's does.
+  void Move(char kind) {
+    switch (kind) {
+      case 'D': return game().SetKey(Key::D, true);
+      case 'd': return game().SetKey(Key::D, false);
+      case 'A': game().SetKey(Key::A, true); return game().SetKey(Key::A, false);
+      case 'Z': player()._isAttackBtnHold ^= true; return;
+      case 'P': return Game().OnGamePause();
+      default: player().After(0, [] { Strike(); });
+    }
+  }
   static int WavesOut(int kind) {
     const auto isOut = [kind](CounterSkillManager* counter) {
       return counter->_attackEffectObj[kind]->IsShown();
@@ -189,28 +200,48 @@ TEST_F(Gunner, TheSkillGaugeHoldsOneReloadMoreThanTheMagazine) {
   EXPECT_EQ(player().SkillBulletCount(), 2);
 }
 
-TEST_F(Gunner, NoJumbleOfButtonsAndBlowsLeavesHimStuck) {
+TEST_F(Gunner, TappingTheGuardCannotStartASkillShotOverAndSaveItsBullet) {
   Land();
-  RandomStream dice(7);
-  for (int round = 0; round < 150; ++round) {
-    SCOPED_TRACE(round);
-    LoadBullets(3);
-    for (int move = 0; move < 8; ++move) {
-      switch (dice.Int(0, 6)) {
-        case 0: game().SetKey(Key::D, true); break;
-        case 1: game().SetKey(Key::D, false); break;
-        case 2: player().OnSkillAttack(); break;
-        case 3: player()._isAttackBtnHold ^= true; break;
-        default: Strike();
+  LoadBullets(1);
+  for (int i = 0; i < 8; ++i) {
+    game().TapKey(Key::A);
+    game().TapKey(Key::D);
+    game().Wait(0.2);
+  }
+  EXPECT_EQ(player().SkillBulletCount(), 0);
+}
+
+// For a wider search, run it with many values of --gtest_random_seed.
+TEST_F(Gunner, NoJumbleOfButtonsAndBlowsLeavesHimStuckOrInvulnerable) {
+  const int seed = GTEST_FLAG_GET(random_seed);
+  RandomStream dice(seed);
+  for (const Profile profile : {Profile::Starter, Profile::Max}) {
+    Land(profile);
+    for (int round = 0; round < 30; ++round) {
+      std::string moves;
+      LoadBullets(dice.Int(0, 4));
+      for (int move = 0; move < 12; ++move) {
+        const char kind = "DDddAAZSSSP"[dice.Int(0, 11)];
+        const int steps = dice.Int(0, dice.Int(0, 2) ? 3 : 30);
+        moves += kind + std::to_string(steps) + ' ';
+        Move(kind);
+        for (int i = 0; i < steps; ++i) {
+          game().Step();
+          const bool inSkillShot = player()._animator->StateName() == "Player_SAttack 1";
+          ASSERT_TRUE(!player().IsNoDamageMode() || inSkillShot) << moves;
+        }
       }
-      game().Wait(dice.Int(1, 24) * kStepSeconds);
+      SCOPED_TRACE(moves);
+      game().Wait(0.1);
+      if (Game()._testPaused) game().TapKey(Key::Escape);
+      player().OnUnitAttackBtnUp();
+      Hold(Key::D, false, 2.5);
+      ASSERT_FALSE(player()._isGuardMode || player()._unbeatable || player().IsNoDamageMode());
+      ASSERT_GT(ShotsIn(0.2), 0);
+      const int justGuards = Played("SFX_JustGuard");
+      GuardAfter(0.1);
+      ASSERT_EQ(Played("SFX_JustGuard"), justGuards + 1);
     }
-    player().OnUnitAttackBtnUp();
-    Hold(Key::D, false, 1.6);
-    ASSERT_GT(ShotsIn(0.2), 0);
-    const int justGuards = Played("SFX_JustGuard");
-    GuardAfter(0.1);
-    ASSERT_EQ(Played("SFX_JustGuard"), justGuards + 1);
   }
 }
 

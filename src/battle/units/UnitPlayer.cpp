@@ -134,6 +134,8 @@ bool UnitPlayer::PlayerStateChange(E::UNITSTATE state) {
   } else {
     const bool hasted = _spdUpBuff && IsShot(state);
     if (state != COUNT_ATTACK) _animator->speed = hasted ? AttackSpeedAfterJustGuardCalc() : 1;
+    // Whatever cuts a skill shot short takes its protection away with its gun.
+    _isNoDamageMode = false;
     EventSwapToNormalWeapon();
   }
   if (_animator->GetBool(kGuardBool)) PlaySFX("SFX_GuardOn");

@@ -30,7 +30,8 @@ void UnitPlayer::Damaged(float damage) {
   if (Game()._gameState() == E::GAMESTATE::JUMP || !_isLive) return;
   Game().TutorialCounterTiming(false);
 
-  if (_animator->StateName() == kSkillShotState) _isNoDamageMode = true;
+  // The animator follows a change of state only later in the step, so its word alone is not enough.
+  if (_state == E::UNITSTATE::SATTACK_1 && _animator->StateName() == kSkillShotState) _isNoDamageMode = true;
   if (_isNoDamageMode) return AbsorbBlow();
 
   EventSwapToNormalWeapon();

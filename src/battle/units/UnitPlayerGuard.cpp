@@ -92,7 +92,8 @@ void UnitPlayer::EventGuardOff() {
   _animator->ResetTrigger(kGuard);
   _animator->SetBool(kGuardBool, false);
   _isCounterAttack = _isGuardMode = _isActivedCounterAttack = false;
-  _state = E::UNITSTATE::IDLE;
+  // A skill shot keeps its rank, or it could be begun again for ever before its bullet is spent.
+  if (!_isNoDamageMode) _state = E::UNITSTATE::IDLE;
 }
 
 }  // namespace vorne
