@@ -42,7 +42,7 @@ class CBaseEmemy : public EnemyUnit, public IBaseEnemy {
 
   // ---- Clip events (CBaseEmemyAttacks.cpp)
 
-  void ReadyToNextAttack() { FinishStep(); }
+  void ReadyToNextAttack();
   void AttackActive();
   /// A fireball, a meteor and a quick fireball.
   void MonsterSkill1();

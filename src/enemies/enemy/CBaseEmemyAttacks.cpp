@@ -17,6 +17,11 @@ bool NoticesAreOn() { return Game().GameScore() < Data()._gameSettings._counterH
 
 }  // namespace
 
+void CBaseEmemy::ReadyToNextAttack() {
+  // The tutorial's enemy keeps its weapon raised for as long as a prompt waits.
+  if (!_isTutorialMob || _state != E::UNITSTATE::PREATTACK) FinishStep();
+}
+
 void CBaseEmemy::AttackActive() { Game().TestEnemyAttack(_attack); }
 
 bool CBaseEmemy::ThrowFireball(float secondsPerUnit) {
