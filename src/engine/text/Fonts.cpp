@@ -29,6 +29,15 @@ Script RegionalScript() {
   }
 }
 
+/// Chinese and Japanese share these marks with Latin text, but draw them a full character wide.
+bool IsFullWidthHere(char32_t code) {
+  if ((code != U'…' && code != U'“' && code != U'”') || !Platform::Exists()) return false;
+  using enum SystemLanguage;
+  const SystemLanguage language = Platform::Get().Language();
+  return language == Japanese || language == Chinese || language == ChineseSimplified ||
+         language == ChineseTraditional;
+}
+
 }  // namespace
 
 void LoadAll() {
@@ -40,7 +49,7 @@ void LoadAll() {
 
 Typeface& FaceFor(char32_t code, bool bold) {
   Typeface& latin = Face(kLatin, bold);
-  if (latin.Has(code)) return latin;
+  if (latin.Has(code) && !IsFullWidthHere(code)) return latin;
   Typeface& regional = Face(RegionalScript(), bold);
   return regional.Has(code) ? regional : latin;
 }

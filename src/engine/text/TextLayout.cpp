@@ -33,6 +33,12 @@ struct Cell {
 
 bool IsHangul(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; }
 
+/// A small kana, or the bar of a long vowel: it belongs to the syllable before it.
+bool ContinuesKana(char32_t code) {
+  constexpr std::u32string_view kKana = U"ぁぃぅぇぉっゃゅょァィゥェォッャュョー";
+  return kKana.find(code) != kKana.npos;
+}
+
 void MarkBreaks(std::vector<Cell>& cells) {
   [[maybe_unused]] static const bool ready = (init_linebreak(), true);
   std::vector<utf32_t> codes;
@@ -42,7 +48,8 @@ void MarkBreaks(std::vector<Cell>& cells) {
   for (size_t i = 0; i + 1 < cells.size(); ++i) {
     // The standard rules break Korean between any two syllables, but it reads better with its words whole.
     const bool inKoreanWord = !cells[i].IsBlank() && (IsHangul(codes[i]) || IsHangul(codes[i + 1]));
-    cells[i].mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord;
+    cells[i].mayBreakAfter =
+        breaks[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord && !ContinuesKana(codes[i + 1]);
   }
 }
 

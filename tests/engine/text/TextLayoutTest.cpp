@@ -29,6 +29,7 @@ TEST(TextLayoutTest, BreaksLinesAsEachScriptDoes) {
       {"Bien joué !", "Bien joué", "Bien|joué!"},
       {"攻击敌人", "攻击敌", "攻击敌|人"},
       {"攻击敌。", "攻击敌", "攻击|敌。"},
+      {"必殺ショット", "必殺ショ", "必殺|ショット"},
       {"적을 공격하세요", "적을 공격하세", "적을|공격하세요"},
   };
   for (const auto& [text, widthOf, lines] : cases)
