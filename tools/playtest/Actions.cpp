@@ -2,14 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "foundation/popup/PopupManager.h"
-#include "interface/skipmap/SkipController.h"
 #include "playtest/Condition.h"
 #include "playtest/Driver.h"
 #include "playtest/Probes.h"
 #include "playtest/Sight.h"
+#include "playtest/Staging.h"
 #include "playtest/bots/Autopilot.h"
-#include "scenes/skipmap/SkipMap.h"
 
 namespace vorne::playtest {
 namespace {
@@ -159,16 +157,6 @@ Action ReadClock(Words& words) {
 
 Action ReadRelaunch(Words&) {
   return [](Trip& trip) { trip.driver.Relaunch(); };
-}
-
-/// For the gallery: screens that a player reaches only after long play, or never.
-Action ReadStage(Words& words) {
-  if (words.Accept("ending")) return [](Trip& trip) { trip.driver.world().LoadScene(kEndingScene); };
-  if (words.Accept("older-skip-prompt"))
-    return [](Trip& trip) { BuildOlderSkipPrompt(trip.driver.world().root()).Init({}); };
-  if (words.Accept("popup"))
-    return [key = words.Take("the popup's key")](Trip&) { Popups().ActivePopup(key); };
-  throw std::runtime_error("what can be staged is `ending`, `older-skip-prompt` and `popup KEY`");
 }
 
 Action ReadScreenshot(Words& words) {

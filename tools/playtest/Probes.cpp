@@ -6,6 +6,7 @@
 #include "battle/gauge/DarkGauge.h"
 #include "enemies/boss/EnemyBoss.h"
 #include "enemies/enemy/EnemyManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -44,6 +45,11 @@ Reading Value(Driver&, Word path) {
   if (const auto* slider = VisibleComponent<Slider>(path)) return slider->value();
   const auto* view = VisibleComponent<ScrollView>(path);
   return view ? Reading(Length(view->NormalizedPosition())) : std::nullopt;
+}
+
+Reading Playing(Driver&, Word path) {
+  const Animator* animator = VisibleComponent<Animator>(path);
+  return animator ? Reading(std::string(animator->StateName())) : std::nullopt;
 }
 
 Reading Overflowing(Driver&, Word) {
@@ -93,6 +99,7 @@ constexpr Probe kProbes[] = {
     {"text", "NODE", Text},
     {"value", "NODE", Value},
     {"count", "NODE", [](Driver&, Word path) -> Reading { return FindAllVisible(path).size(); }},
+    {"playing", "NODE", Playing},
     {"overflowing", "", Overflowing},
     {"timescale", "", [](Driver&, Word) -> Reading { return Time::Scale(); }},
 
