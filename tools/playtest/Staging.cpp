@@ -22,6 +22,18 @@ GameManager& Run() {
   return Game();
 }
 
+Routine SummonNothing() {
+  for (;;) co_await NextFrame{};
+}
+
+/// Until the next wave, nothing comes but what is staged.
+EnemyManager& StopSummons() {
+  EnemyManager& enemies = *Run()._enemyManager;
+  enemies._summonEnemyRutine.Stop();
+  enemies._summonEnemyRutine = SummonNothing();
+  return enemies;
+}
+
 void CountKillsUpTo(int kills) {
   GameManager& run = Run();
   const E::GAMESTATE state = run._gameState();
@@ -29,15 +41,8 @@ void CountKillsUpTo(int kills) {
   run._gameState(E::GAMESTATE::SKIP);
   while (run.GameScore() < kills) run.GameScore(run.GameScore() + 1);
   run._gameState(state);
-  run._enemyManager->_summonCount = kills;
+  StopSummons()._summonCount = kills;
   BackgroundChanger::Instance()->ImageChange(BackgroundChanger::kCurrentTheme);
-}
-
-/// Nothing more comes until the field is empty again.
-EnemyManager& StopSummons() {
-  EnemyManager& enemies = *Run()._enemyManager;
-  enemies._summonEnemyRutine.Stop();
-  return enemies;
 }
 
 void Summon(const std::string& type) {

@@ -7,6 +7,13 @@
 namespace vorne {
 namespace {
 
+/// A pure hue would leave nothing of the drawing but one channel. Greys, and so fades, are left as they are.
+Color Softened(Color tint) {
+  constexpr float kKept = 0.42f;
+  const float light = std::max({tint.r, tint.g, tint.b});
+  return Lerp(tint, Color{light, light, light, tint.a}, kKept);
+}
+
 /// The side of a bending piece's cells, in pixels.
 constexpr float kCellSize = 14;
 constexpr int kMostCells = 14;
@@ -98,7 +105,7 @@ void Figure::Draw(Painter& painter) const {
   for (const Rig::Piece& piece : _rig->pieces) {
     const Renderer& renderer = _renderers[piece.group];
     const Color color =
-        piece.color * renderer.material._TintColor * kWhite.WithAlpha(opacities[piece.bones[0]]);
+        piece.color * Softened(renderer.material._TintColor) * kWhite.WithAlpha(opacities[piece.bones[0]]);
     if (!renderer.visible || color.a <= 0) continue;
 
     const Texture& texture =

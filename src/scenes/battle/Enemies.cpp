@@ -57,7 +57,7 @@ void AddBody(CBaseEmemy& enemy, const Look& look) {
   AddFigure(body, look.rig);
   body.Add<EnemyAnimationEvent>(enemy);
 
-  // Hits follow the body through its dashes.
+  // Hits and the bar follow the body through its dashes.
   Renderer& flesh = body.Get<Figure>()->renderers().at(0);
   flesh.node = &body.Require("lunge");
   flesh.localBounds =
@@ -66,7 +66,7 @@ void AddBody(CBaseEmemy& enemy, const Look& look) {
   const Vec2 overHead = body.Require("bar").position;
   Node& notice = body.Require("notice");
   enemy._monsters.push_back(&body);
-  enemy._hpbars.push_back(&AddBar(enemy.node(), "HpBar", overHead, kBarSize).node());
+  enemy._hpbars.push_back(&AddBar(body.Require("lunge"), "HpBar", overHead, kBarSize).node());
   enemy._stuns.push_back(&AddStunMarker(body, overHead - Vec2(0, 0.35f)));
   enemy._spines.push_back(&body.Require("spine"));
   enemy._shadows.push_back(&AddShadow(body, look.shadowWidth));

@@ -1,8 +1,10 @@
 #include "battle/flow/GameManager.h"
 #include "battle/gauge/DarkGauge.h"
+#include "enemies/enemy/EnemyManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Assets.h"
+#include "engine/render/Camera.h"
 #include "foundation/text/LocalText.h"
 #include "interface/hud/DisplayDamageManager.h"
 #include "interface/hud/ImgNearbyText.h"
@@ -25,6 +27,29 @@ constexpr int kWordLabels = 6;
 constexpr TextLook kNumberLook{.size = 32, .outline = 3.5f};
 constexpr TextLook kMissLook{.size = 26, .color = Color::Hex(0xd8dcec), .outline = 3};
 constexpr TextLook kBlockLook{.size = 24, .color = Palette::kDefence, .outline = 3};
+
+/// Keeps the floating labels off a boss's face, where they would otherwise start, and out of the close-ups.
+class ClearOfFaces : public Component {
+ public:
+  explicit ClearOfFaces(const BattleScene& scene) : _camera(scene.camera), _enemies(scene.enemies) {}
+
+  /// Each hangs from the node that is put where a hit was.
+  std::vector<Node*> lanes;
+
+ private:
+  void OnLateUpdate() override {
+    constexpr float kBossSide = 2;
+    constexpr Vec2 kOverHisShoulder{135, -85};
+    node().opacity = _camera.orthographicSize < Camera::kWideSize ? 0 : 1;
+    for (Node* lane : lanes) {
+      const bool onBoss = _enemies._bossAppear && lane->parent()->WorldPosition().x > kBossSide;
+      lane->position = onBoss ? kOverHisShoulder : Vec2(0);
+    }
+  }
+
+  const Camera& _camera;
+  const EnemyManager& _enemies;
+};
 
 Node& AddGaugeWarning(Node& hud) {
   Node& warning = hud.AddChild("GaugeWarning");
@@ -51,12 +76,13 @@ Node& AddKillCaption(Node& counter, Vec2 rightEnd) {
   return caption;
 }
 
-/// `lane` turns the way that its clips throw it, while the text stays upright.
-Node* AddFloatingLabel(Node& canvas, const char* name, std::string text, TextLook look, float lane = 0) {
+/// `angle` turns the way that its clips throw it, while the text stays upright.
+Node* AddFloatingLabel(Node& canvas, const char* name, std::string text, TextLook look, float angle = 0) {
   Node& origin = canvas.AddChild(name);
-  origin.rotation = lane;
-  Node& label = AddLabel(origin, "Text", std::move(text), {0, 0}, {0, 0}, look).node();
-  label.rotation = -lane;
+  Node& lane = origin.AddChild("Lane");
+  lane.rotation = angle;
+  Node& label = AddLabel(lane, "Text", std::move(text), {0, 0}, {0, 0}, look).node();
+  label.rotation = -angle;
   label.opacity = 0;
   Node& burst = AddImage(label, "Burst", "overlays/critical_burst").node();
   burst.depth = 0.1f;
@@ -126,6 +152,8 @@ void BuildDamageLabels(BattleScene& scene) {
     const float lane = kLanes[i % std::size(kLanes)];
     labels._displayDmg.push_back(AddFloatingLabel(canvas, "Damage", "", kNumberLook, lane));
   }
+  ClearOfFaces& clearance = canvas.Add<ClearOfFaces>(scene);
+  for (Node* number : labels._displayDmg) clearance.lanes.push_back(&number->Require("Lane"));
   for (int i = 0; i < kWordLabels; ++i) {
     labels._displayMiss.push_back(AddFloatingLabel(canvas, "Miss", LocalText("TEXT_MISS"), kMissLook));
     labels._displayBlock.push_back(AddFloatingLabel(canvas, "Block", LocalText("TEXT_BLOCK"), kBlockLook));

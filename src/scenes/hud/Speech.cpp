@@ -23,6 +23,24 @@ class WrapAround : public Component {
   const Label& _text;
 };
 
+/// Gives a label a pale edge while its colour is too dark to read on the night.
+class EdgeAgainstDark : public Component {
+ public:
+  explicit EdgeAgainstDark(Label& text) : _text(text), _usual(text.style) {}
+
+ private:
+  void OnLateUpdate() override {
+    constexpr float kLeastLight = 0.45f;
+    const Color ink = _text.color.WithAlpha(1);
+    const bool dark = 0.3f * ink.r + 0.6f * ink.g + 0.1f * ink.b < kLeastLight;
+    _text.style.outline = dark ? 2 : _usual.outline;
+    _text.style.outlineColor = dark ? Lerp(ink, Palette::kCream, 0.85f) : _usual.outlineColor;
+  }
+
+  Label& _text;
+  const TextStyle _usual;
+};
+
 enum class Speaker { OnTheLeft, OnTheRight };
 
 struct BalloonLook {
@@ -81,8 +99,9 @@ void BuildSpeechBubble(BattleScene& scene, Node& hud) {
 void BuildBalloons(BattleScene& scene) {
   Node& canvas = AddCanvas(scene.root, "Balloons", Canvas::Kind::Screen, Layer::Labels);
   canvas.depth = -1;
+  // His opens away from the fight, as the front enemy's numbers rise beside him.
   const Balloon player =
-      AddBalloon(canvas, "PlayerBalloon", {"ui/balloon", OnScreen(300, 236), Speaker::OnTheLeft, 23, 310});
+      AddBalloon(canvas, "PlayerBalloon", {"ui/balloon", OnScreen(310, 226), Speaker::OnTheRight, 22, 280});
   const Balloon boss = AddBalloon(canvas, "BossBalloon",
                                   {"ui/balloon_boss", OnScreen(680, 214), Speaker::OnTheRight, 23, 310});
   for (const Balloon& balloon : {player, boss}) balloon.frame.node().Add<WrapAround>(balloon.text);
@@ -100,6 +119,7 @@ void BuildStageCard(BattleScene& scene) {
   ui._displayStageNameBG = &AddImage(card, "Banner", "hud/stage_banner");
   ui._displayStageNameImg = &AddImage(card, "Emblem", "theme_grave/emblem", {-250, 0});
   ui._displayStageNameName = &AddLabel(card, "StageName", "", {70, 0}, {490, 66}, {.size = 46, .outline = 3});
+  card.Add<EdgeAgainstDark>(*ui._displayStageNameName);
   ui._displayStageNameSub = &AddLabel(card, "Subtitle", "", {70, -32}, {490, 34}, {.size = 24});
   for (Color* color : {&ui._displayStageNameBG->color, &ui._displayStageNameImg->color,
                        &ui._displayStageNameName->color, &ui._displayStageNameSub->color})
