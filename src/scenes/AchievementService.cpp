@@ -24,7 +24,7 @@ std::vector<const Sprite*> KindIcons() {
 /// bottom; a fight has the dark gauge at the top, and bare ground between the thumbs.
 class BannerPlacer : public Component {
   static constexpr Vec2 kOverHeading = OnScreen(640, 56);
-  static constexpr Vec2 kBetweenThumbs = OnScreen(590, 656);
+  static constexpr Vec2 kBetweenThumbs = OnScreen(540, 656);
 
   static bool IsFightInView() {
     using enum E::GAMESTATE;

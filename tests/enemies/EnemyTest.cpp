@@ -115,7 +115,8 @@ TEST_F(EnemyTest, EveryBodyStrikesFromTheBackInItsThemesSkin) {
     CBaseEmemy& enemy = Summon("MON_" + model + "_1_NORMAL", {{"PreAttack"}, {"Attack1"}, {"Idle", 99}});
     const Node& lunge = enemy._animator->node().Require("lunge");
     Await([&] { return enemy._state == E::UNITSTATE::ATTACK; });
-    Await([&] { return std::abs(lunge.WorldPosition().x + 2.2f) < 0.01f; }, 0.5);
+    const Node& standoff = *lunge.parent();
+    Await([&] { return std::abs(lunge.WorldPosition().x - standoff.position.x + 2.2f) < 0.01f; }, 0.5);
     if (model == "TANKER") {
       for (const Renderer& renderer : enemy._animator->node().Get<Figure>()->renderers()) {
         EXPECT_EQ(renderer.material.mainTexture.skin, Assets::GetSheet("tanker.city"));

@@ -10,6 +10,7 @@
 #include "enemies/enemy/EnemyManager.h"
 #include "foundation/SceneIndex.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/popup/PopupManager.h"
 #include "interface/skipmap/SkipController.h"
 #include "playtest/Driver.h"
 #include "scenes/skipmap/SkipMap.h"
@@ -79,6 +80,8 @@ Action ReadStage(Words& words) {
   if (words.Accept("ending")) return [](Trip& trip) { trip.driver.world().LoadScene(kEndingScene); };
   if (words.Accept("older-skip-prompt"))
     return [](Trip& trip) { BuildOlderSkipPrompt(trip.driver.world().root()).Init({}); };
+  if (words.Accept("popup"))
+    return [key = words.Take("the popup's key")](Trip&) { Popups().ActivePopup(key); };
   if (words.Accept("kills"))
     return [kills = Parse<int>(words.Take("the kills"))](Trip&) { CountKillsUpTo(kills); };
   if (words.Accept("enemies")) return ReadEnemies(words);
@@ -94,7 +97,7 @@ Action ReadStage(Words& words) {
     return
         [points = Parse<float>(words.Take("the points"))](Trip&) { Run()._darkGauge->_currentCP = points; };
   throw std::runtime_error(
-      "what can be staged is ending, older-skip-prompt, kills, enemies, boss, health and gauge");
+      "what can be staged is ending, older-skip-prompt, popup, kills, enemies, boss, health and gauge");
 }
 
 }  // namespace vorne::playtest

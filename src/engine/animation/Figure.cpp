@@ -7,13 +7,6 @@
 namespace vorne {
 namespace {
 
-/// A pure hue would leave nothing of the drawing but one channel. Greys, and so fades, are left as they are.
-Color Softened(Color tint) {
-  constexpr float kKept = 0.42f;
-  const float light = std::max({tint.r, tint.g, tint.b});
-  return Lerp(tint, Color{light, light, light, tint.a}, kKept);
-}
-
 /// The side of a bending piece's cells, in pixels.
 constexpr float kCellSize = 14;
 constexpr int kMostCells = 14;
@@ -21,6 +14,15 @@ constexpr int kMostCells = 14;
 constexpr float kJointShare = 0.45f;
 /// The part of a renderer's extent that is sure to be covered by it.
 constexpr float kHeartShare = 0.35f;
+
+/// Greys, and so fades, are left as they are. Light resists wholly, if at all: a glow would only go out.
+Color TintOf(const Renderer& renderer, Blend blend) {
+  const Color tint = renderer.material._TintColor;
+  if (renderer.tintResistance <= 0) return tint;
+  const auto [least, most] = std::minmax({tint.r, tint.g, tint.b});
+  const float resistance = blend == Blend::Additive ? 1 : renderer.tintResistance;
+  return Lerp(tint, Color{most, most, most, 1}, resistance * (most - least));
+}
 
 /// How far `point` has passed the joint at `chain[joint]`: 0 well before it, 1 well after.
 float PastJoint(const std::vector<Vec2>& chain, std::size_t joint, Vec2 point) {
@@ -105,7 +107,7 @@ void Figure::Draw(Painter& painter) const {
   for (const Rig::Piece& piece : _rig->pieces) {
     const Renderer& renderer = _renderers[piece.group];
     const Color color =
-        piece.color * Softened(renderer.material._TintColor) * kWhite.WithAlpha(opacities[piece.bones[0]]);
+        piece.color * TintOf(renderer, piece.blend) * kWhite.WithAlpha(opacities[piece.bones[0]]);
     if (!renderer.visible || color.a <= 0) continue;
 
     const Texture& texture =

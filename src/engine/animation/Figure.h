@@ -23,6 +23,9 @@ struct Renderer {
   /// The heart of its pieces at rest, measured from `node` in that node's units.
   Rect localBounds;
   Material material;
+  /// From 0 to 1: how much of the drawing's own colours, and of its solidity, a strongly coloured tint
+  /// leaves.
+  float tintResistance = 0;
   /// When set, the texture comes from here, so that one change dresses every figure that wears it.
   std::shared_ptr<const Material> sharedMaterial;
 };

@@ -18,6 +18,8 @@ namespace {
 constexpr Vec2 kBossPlace{2.6f, kGroundY};
 constexpr float kBossDepth = 1;
 constexpr Rect kBossBox{{-1, 0}, {1, 3}};
+/// So large a body would strobe under held fire, and Baal would vanish into his red sky.
+constexpr float kFlashResistance = 0.72f;
 constexpr Vec2 kStatuePlace{5.2f, kGroundY};
 
 // From the boss's place.
@@ -31,6 +33,17 @@ const Vec2 kAtTheGunnersFeet{kOnTheGunner.x, 0};
 constexpr Vec2 kBarSize{2.2f, 0.2f};
 constexpr Vec2 kDefenceBarSize{2.2f, 0.16f};
 constexpr Vec2 kUnderTheBar{0, -0.2f};
+
+/// Keeps the hit effects on the body through its swoops.
+class UnderTheHead : public Component {
+ public:
+  explicit UnderTheHead(const EnemyBoss& boss) : _boss(boss) {}
+
+ private:
+  void OnLateUpdate() override { node().position.x = _boss._bossHead->WorldPosition().x - kBossPlace.x; }
+
+  const EnemyBoss& _boss;
+};
 
 Node& Hidden(Component& part) {
   part.node().SetActive(false);
@@ -68,6 +81,7 @@ Node& AddBody(EnemyBoss& boss, const std::string& rig) {
   // Hits show around the chest, wherever a clip takes that.
   Renderer& flesh = figure.Get<Figure>()->renderers().at(0);
   flesh.node = &figure.Require("chest");
+  flesh.tintResistance = kFlashResistance;
   flesh.localBounds = {{-0.55f, -1.1f}, {0.25f, -0.1f}};
 
   boss._monsters.push_back(&body);
@@ -223,6 +237,7 @@ void BuildBoss(BattleScene& scene) {
   boss._bossHead = boss._bossHeads.front();
 
   Node& chest = node.AddChild("Chest", kChest);
+  chest.Add<UnderTheHead>(boss);
   AddHitEffects(boss, chest);
   boss._gaurdAnim = &AddEffectRig(chest, "hit_bubble");
   boss._weaknessEffect = &AddBurst(node, "weakness");

@@ -19,6 +19,8 @@ constexpr int kPoolSize = 12;
 /// The enemies' places are measured from here.
 constexpr Vec2 kFieldOrigin{11.6f, kGroundY - 0.5f};
 constexpr Rect kEnemyBox{{-0.4f, 0}, {0.4f, 2}};
+/// Held fire keeps the red flash on for most of the time, and a wind-up must still be read through it.
+constexpr float kFlashResistance = 0.55f;
 constexpr Vec2 kBarSize{0.8f, 0.14f};
 /// A meteor starts 2 units left of the cloud's node, so the cloud is drawn there too.
 constexpr Vec2 kCloudNode{2.2f, 3.7f};
@@ -60,6 +62,7 @@ void AddBody(CBaseEmemy& enemy, const Look& look) {
   // Hits and the bar follow the body through its dashes.
   Renderer& flesh = body.Get<Figure>()->renderers().at(0);
   flesh.node = &body.Require("lunge");
+  flesh.tintResistance = kFlashResistance;
   flesh.localBounds =
       Rect::Around(flesh.localBounds.Centre() - Vec2(0, look.hitsLowered), flesh.localBounds.Size());
 

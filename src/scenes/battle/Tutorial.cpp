@@ -80,7 +80,7 @@ void AddFirePrompt(UIManager& ui, Node& prompts) {
 
 void AddSkillPrompts(UIManager& ui, Node& prompts) {
   const Vec2 button = PlaceOf(ui._tutorialSkillBtn);
-  Node& counter = AddPrompt(ui, prompts, HitCounter, "HitCounter", button + Vec2(-220, 0));
+  Node& counter = AddPrompt(ui, prompts, HitCounter, "HitCounter", button + Vec2(-210, 40));
   AddImage(counter, "Plate", "ui/tooltip", {0, 0}, {250, 64});
   ui._tutorialSkillBulletCount =
       &AddLabel(counter, "Count", "", {0, 1}, {214, 44}, {.size = 30, .color = Palette::kBrass});

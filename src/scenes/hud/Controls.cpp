@@ -17,7 +17,8 @@ namespace {
 constexpr Vec2 kGuardAt = OnScreen(122, 610);
 constexpr Vec2 kAttackAt = OnScreen(1158, 610);
 constexpr Vec2 kSkillAt = OnScreen(984, 634);
-constexpr Vec2 kBulletsAt = kSkillAt + Vec2(0, 96);
+/// Beside the button: over it they would stand on the last enemy's feet.
+constexpr Vec2 kBulletsAt = kSkillAt + Vec2(-130, -30);
 // Thumbs are not exact, so the buttons take more than they show.
 constexpr Vec2 kThumbButtonReach{200, 200};
 constexpr Vec2 kSkillButtonReach{144, 150};

@@ -31,24 +31,28 @@ constexpr TextLook kBlockLook{.size = 24, .color = Palette::kDefence, .outline =
 /// Keeps the floating labels off a boss's face, where they would otherwise start, and out of the close-ups.
 class ClearOfFaces : public Component {
  public:
-  explicit ClearOfFaces(const BattleScene& scene) : _camera(scene.camera), _enemies(scene.enemies) {}
+  explicit ClearOfFaces(const GameManager& game) : _game(game) {}
 
   /// Each hangs from the node that is put where a hit was.
   std::vector<Node*> lanes;
 
  private:
   void OnLateUpdate() override {
-    constexpr float kBossSide = 2;
-    constexpr Vec2 kOverHisShoulder{135, -85};
-    node().opacity = _camera.orthographicSize < Camera::kWideSize ? 0 : 1;
-    for (Node* lane : lanes) {
-      const bool onBoss = _enemies._bossAppear && lane->parent()->WorldPosition().x > kBossSide;
-      lane->position = onBoss ? kOverHisShoulder : Vec2(0);
-    }
+    node().opacity = _game._camera->orthographicSize < Camera::kWideSize ? 0 : 1;
+    for (Node* lane : lanes) lane->position = OffsetAt(lane->parent()->WorldPosition().x);
   }
 
-  const Camera& _camera;
-  const EnemyManager& _enemies;
+  Vec2 OffsetAt(float hitX) const {
+    constexpr float kHellFireSide = -1;
+    constexpr float kBossSide = 2;
+    constexpr Vec2 kUnderHisBalloon{-30, -115};
+    constexpr Vec2 kBehindHisHead{175, -85};
+    if (!_game._enemyManager->_bossAppear || hitX < kHellFireSide) return {0, 0};
+    if (hitX < kBossSide) return kUnderHisBalloon;
+    return kBehindHisHead + Vec2((_game.GetBossHead().x - hitX) * kPixelsPerUnit, 0);
+  }
+
+  const GameManager& _game;
 };
 
 Node& AddGaugeWarning(Node& hud) {
@@ -152,12 +156,13 @@ void BuildDamageLabels(BattleScene& scene) {
     const float lane = kLanes[i % std::size(kLanes)];
     labels._displayDmg.push_back(AddFloatingLabel(canvas, "Damage", "", kNumberLook, lane));
   }
-  ClearOfFaces& clearance = canvas.Add<ClearOfFaces>(scene);
-  for (Node* number : labels._displayDmg) clearance.lanes.push_back(&number->Require("Lane"));
   for (int i = 0; i < kWordLabels; ++i) {
     labels._displayMiss.push_back(AddFloatingLabel(canvas, "Miss", LocalText("TEXT_MISS"), kMissLook));
     labels._displayBlock.push_back(AddFloatingLabel(canvas, "Block", LocalText("TEXT_BLOCK"), kBlockLook));
   }
+  ClearOfFaces& clearance = canvas.Add<ClearOfFaces>(scene.game);
+  for (Node* number : labels._displayDmg) clearance.lanes.push_back(&number->Require("Lane"));
+  for (Node* miss : labels._displayMiss) clearance.lanes.push_back(&miss->Require("Lane"));
   scene.ui._displayDmgMgr = &labels;
 }
 

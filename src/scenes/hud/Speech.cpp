@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Assets.h"
+#include "engine/render/Camera.h"
 #include "interface/hud/TextBoxManager.h"
 #include "interface/hud/UIManager.h"
 #include "scenes/Widgets.h"
@@ -39,6 +40,26 @@ class EdgeAgainstDark : public Component {
 
   Label& _text;
   const TextStyle _usual;
+};
+
+/// In a close-up the gunner fills the place of his bubble, so it becomes a subtitle.
+class SubtitleInCloseUp : public Component {
+ public:
+  SubtitleInCloseUp(const Camera& camera, Node& bubble)
+      : _camera(camera), _bubble(bubble), _tail(bubble.Require("Tail")), _usualPlace(bubble.position) {}
+
+ private:
+  void OnLateUpdate() override {
+    constexpr Vec2 kSubtitlePlace = OnScreen(720, 700);
+    const bool close = _camera.orthographicSize < Camera::kWideSize;
+    _bubble.position = close ? kSubtitlePlace : _usualPlace;
+    _tail.SetActive(!close);
+  }
+
+  const Camera& _camera;
+  Node& _bubble;
+  Node& _tail;
+  const Vec2 _usualPlace;
 };
 
 enum class Speaker { OnTheLeft, OnTheRight };
@@ -94,6 +115,7 @@ TextBoxManager& AddSpeechBubble(Node& canvas, Vec2 tailAt, float textWidth) {
 void BuildSpeechBubble(BattleScene& scene, Node& hud) {
   // Behind his head, where it is clear of the stage card, his balloon and the fight.
   scene.ui._textBoxMgr = &AddSpeechBubble(hud, OnScreen(196, 322), 172);
+  hud.Add<SubtitleInCloseUp>(scene.camera, *scene.ui._textBoxMgr->_textBox);
 }
 
 void BuildBalloons(BattleScene& scene) {
