@@ -103,7 +103,7 @@ EnemyHP& AddDefenceBar(EnemyBoss& boss, std::string name, int parts = 1) {
 
 void AddMurmur(EnemyBoss& boss) {
   AddBody(boss, "boss1");
-  boss._stuns.back() = &AddStunMarker(*boss._hpbars.back(), {-0.3f, 0.5f});
+  boss._stuns.back() = &AddStunMarker(*boss._hpbars.back(), {-0.35f, -0.42f});
   boss._stuns.back()->scale = Vec2(1.7f);
 }
 

@@ -88,7 +88,7 @@ void AddSkillPrompts(UIManager& ui, Node& prompts) {
 
   Node& prompt = AddPrompt(ui, prompts, Skill, "SkillPrompt", button);
   AddHand(prompt, "tutorial_tap");
-  AddKeyCap(prompt, "A", {-220, 74});
+  AddKeyCap(prompt, "A", {-376, 40});
 }
 
 void AddGuardPrompts(UIManager& ui, Node& prompts) {
@@ -97,7 +97,7 @@ void AddGuardPrompts(UIManager& ui, Node& prompts) {
   AddHand(prompt, "tutorial_hold");
   AddKeyCap(prompt, "D", {146, -14});
 
-  Node& counter = AddPrompt(ui, prompts, GuardCounter, "GuardCounter", OnScreen(580, 624));
+  Node& counter = AddPrompt(ui, prompts, GuardCounter, "GuardCounter", OnScreen(560, 624));
   AddImage(counter, "Plate", "ui/tooltip", {0, 0}, {460, 68});
   Label& shadow = AddLabel(counter, "Shadow", "", {2, -2}, {420, 46}, {.size = 30, .color = kBlack});
   Label& count =
