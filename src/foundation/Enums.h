@@ -109,6 +109,10 @@ enum class SHOP { STATS, GUN, COSTUME, MAX_SHOP };
 /// The occasions on which the gunner speaks.
 enum class TT_TYPE { BATTLE_START, BATTLE, BATTLE_DIE, BATTLE_SKILLSHOT, TITLE };
 
+// Empty: sounds go by their names.
+enum class SFX {};
+enum class BGM {};
+
 /// An enumerator as a position in a list.
 template <class Enum>
 requires std::is_enum_v<Enum>

@@ -17,7 +17,7 @@ constexpr Vec2 zoominOriginalPos{-2.6f, -0.5f};
 
 void CameraShake::OnShow() {
   _gameOver = false;
-  originalPos = node().position;
+  originalPos = camTransform->position;
   originSize = Camera::Main()->orthographicSize;
 }
 
@@ -31,16 +31,16 @@ void CameraShake::OnUpdate() {
   } else if (state == BOSS_APPEAR) {
     ShakeForBoss();
   } else if (state == BOSS_DEAD) {
-    node().position = Game().GetBossHead();
+    camTransform->position = Game().GetBossHead();
   } else if (_gameOver) {
-    node().position = originalPos;
+    camTransform->position = originalPos;
     Camera::Main()->orthographicSize = originSize;
   }
 }
 
 void CameraShake::ShakeAround(Vec2 centre) {
-  node().position = centre;
-  if (shake > 0) node().position += CosmeticRandom().InsideUnitSphere() * shakeAmount;
+  camTransform->position = centre;
+  if (shake > 0) camTransform->position += CosmeticRandom().InsideUnitSphere() * shakeAmount;
   shake = std::max(0.0f, shake - Time::Delta() * decreaseFactor);
 }
 
@@ -48,12 +48,12 @@ void CameraShake::ShakeAround(Vec2 centre) {
 void CameraShake::ShakeForBoss() {
   shake = 0;
   if (bossShake > 0) {
-    node().position = originalPos + CosmeticRandom().InsideUnitSphere() * bossShakeAmount;
+    camTransform->position = originalPos + CosmeticRandom().InsideUnitSphere() * bossShakeAmount;
     bossShake -= Time::Delta() * decreaseFactor;
     if (bossShake <= 0) _isBossShakeEnd = true;
   } else if (std::exchange(_isBossShakeEnd, false)) {
     bossShake = 0;
-    node().position = originalPos;
+    camTransform->position = originalPos;
   }
 }
 

@@ -4,10 +4,11 @@
 
 namespace vorne {
 
-/// Shakes the camera on its node, in the way that suits the run's state. A shake set in a state that has none
+/// Shakes the camera in the way that suits the run's state. A shake set in a state that has none
 /// waits for play to return. Times are game seconds left, amounts are radii in units.
 class CameraShake : public Component {
  public:
+  Node* camTransform = nullptr;
   float shake = 0;
   float shakeAmount = 0.7f;
   float bossShake = 0;

@@ -31,14 +31,17 @@ inline constexpr int kEndingScore = 400;
 /// other. It has no per-frame step: routines, clip events and buttons move the run on.
 class GameManager : public Singleton<GameManager, Lifespan::Scene> {
  public:
+  using ScoreDelegate = Signal<int>;
+  using CoinDelegate = Signal<>;
+
   /// Added to the scene last, so that the run begins after every other start step.
   class Starter : public Component {
     void OnStart() override { Instance()->StartUp(); }
   };
 
   /// With the score, after the stage rules have seen it.
-  static inline Signal<int> OnScoreChanged;
-  static inline Signal<> OnCoinChanged;
+  static inline ScoreDelegate OnScoreChanged;
+  static inline CoinDelegate OnCoinChanged;
 
   // ---- The run's state (GameManager.cpp)
 

@@ -35,6 +35,7 @@ void DarkGauge::PlayerKill(float killCP) {
 void DarkGauge::DecreaseGaugeBeforeBoss() { _currentCP -= kReliefBeforeBoss; }
 
 void DarkGauge::OnStart() {
+  _maxCP = Data()._playerData._hp;
   SetGaugeInfo(Data()._stageData.front());
   _darkGauge->fillAmount(0);
   ShowAura(false);

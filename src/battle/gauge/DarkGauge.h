@@ -44,6 +44,7 @@ class DarkGauge : public Component {
   void Rise();
   void ShowAura(bool shown);
 
+  float _maxCP = 0;
   bool _isPlay = false;
   float _auraStartPos = 0;
   float _gaugeWidth = 0;

@@ -8,6 +8,7 @@
 namespace vorne {
 namespace {
 
+constexpr float kJitter = 0.2f;
 constexpr int kCurveSteps = 90;
 constexpr std::size_t kStepsPerFrame = 3;
 /// With fewer points left than this, the orb darts straight to the last.
@@ -16,10 +17,13 @@ constexpr std::size_t kDartPoints = 10;
 }  // namespace
 
 void ObjectDrain::Gogo() {
-  const Vec2 start = node().WorldPosition();
-  const Vec2 bend = start + Vec2{Random().Float(-1, 2.5f), Random().Float(-2, 2)};
-  const std::vector<Vec2> path =
-      UtilFuncs::calcBezier(start, _endObject->WorldPosition(), bend, bend, kCurveSteps);
+  const Vec2 jitter{CosmeticRandom().Float(-kJitter, kJitter), CosmeticRandom().Float(-kJitter, kJitter)};
+  _controlPos1 = _control1Object->WorldPosition() + jitter;
+  _controlPos2 = _control2Object->WorldPosition() + jitter;
+  _startPos = node().WorldPosition();
+  _endPos = _endObject->WorldPosition();
+  const Vec2 bend = _startPos + Vec2{Random().Float(-1, 2.5f), Random().Float(-2, 2)};
+  const std::vector<Vec2> path = UtilFuncs::calcBezier(_startPos, _endPos, bend, bend, kCurveSteps);
   _moveList.clear();
   for (std::size_t i = 0; i < path.size(); i += kStepsPerFrame) _moveList.push_back(path[i]);
   node().SetActive(true);

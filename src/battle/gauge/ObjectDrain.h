@@ -13,6 +13,9 @@ class ObjectDrain : public Component {
   void Gogo();
 
   Node* _endObject = nullptr;
+  /// Markers for a fixed curve. The orb notes where they are, but picks a bend of its own.
+  Node* _control1Object = nullptr;
+  Node* _control2Object = nullptr;
   /// An orb of a kill or a counter takes `_decreaseGauge` points off; that of a plain hit, the stage's rate.
   bool _killdrain = false;
   float _decreaseGauge = 0;
@@ -21,6 +24,7 @@ class ObjectDrain : public Component {
   Routine DrainMove();
   Routine DrainDestroy();
 
+  Vec2 _startPos{0, 0}, _endPos{0, 0}, _controlPos1{0, 0}, _controlPos2{0, 0};
   std::deque<Vec2> _moveList;
 };
 

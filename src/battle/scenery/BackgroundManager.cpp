@@ -15,13 +15,14 @@ const StageBackground::Sprites& StageBackground::OfLayer(int layerLv) const {
   return *layers.at(layerLv);
 }
 
-void BGObject::OnStart() { _imgSize = node().Get<SpriteRenderer>()->SpriteSize(); }
+SpriteRenderer& BGObject::_objectImg() const { return *node().Get<SpriteRenderer>(); }
+
+void BGObject::OnStart() { _imgSize = _objectImg().SpriteSize(); }
 
 void BGObject::InitObject(const Sprite* sprite) {
   if (!sprite) return;
-  SpriteRenderer& image = *node().Get<SpriteRenderer>();
-  image.sprite = sprite;
-  _imgSize = image.SpriteSize();
+  _objectImg().sprite = sprite;
+  _imgSize = _objectImg().SpriteSize();
 }
 
 void BGObject::InitObject(const Sprite* sprite, float x) {

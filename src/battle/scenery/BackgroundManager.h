@@ -7,6 +7,7 @@
 
 namespace vorne {
 
+class SpriteRenderer;
 struct Sprite;
 
 /// One theme's sprites for the scenery's layers.
@@ -35,6 +36,7 @@ class BGObject : public Component {
 
  private:
   void OnStart() override;
+  SpriteRenderer& _objectImg() const;
 };
 
 /// A layer of scenery: the BGObjects below its node.

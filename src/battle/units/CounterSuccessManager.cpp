@@ -6,8 +6,10 @@ namespace vorne {
 
 void CounterSuccessManager::CountChanged(int count) {
   const bool burst = count >= kSuperGuardChain;
+  _enable.resize(_counterSuccessCount.size());
   for (int i = 0; i < std::ssize(_counterSuccessCount); ++i) {
-    _counterSuccessCount[i]->node().SetActive(i < count && !burst);
+    _enable[i] = i < count && !burst;
+    _counterSuccessCount[i]->node().SetActive(_enable[i]);
     if (burst) _counterActive[i]->Play();
   }
 }

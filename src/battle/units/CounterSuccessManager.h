@@ -19,6 +19,10 @@ class CounterSuccessManager : public Component {
   // Set by the scene: the lamps, and the burst of each.
   std::vector<ParticleSystem*> _counterSuccessCount;
   std::vector<ParticleSystem*> _counterActive;
+
+ private:
+  /// Which lamps are lit.
+  std::vector<bool> _enable;
 };
 
 }  // namespace vorne

@@ -52,8 +52,10 @@ void UnitPlayer::OnStart() {
   Skillgauge(0);
 }
 
+const auto& UnitPlayer::_animation() const { return _animator->clips(); }
+
 void UnitPlayer::AddClipEvents() {
-  for (const Animator::PlayedClip& clip : _animator->clips()) {
+  for (const Animator::PlayedClip& clip : _animation()) {
     const std::string key = KeyOfClip(clip.name);
     const float changePoint = ChangePoint(key, clip.length);
     if (IsAmong(key, kClipsLeftAlone)) continue;
@@ -113,6 +115,17 @@ void UnitPlayer::OnLateUpdate() {
   const auto isHard = [](const auto& touch) { return touch.second >= kForceTouchPressure; };
   if (std::ranges::none_of(World::Get().input().Touches(), isHard)) return;
   if (!Game().IsButtonBlocked(UIManager::ETUTOBLOCK_SKILL)) ForceTouch();
+  _isCheck3DTouch = false;
+}
+
+void UnitPlayer::OnUnitAttackA() {
+  _lastCommand = "A";
+  OnSkillAttack();
+}
+
+void UnitPlayer::OnUnitAttackB() {
+  _lastCommand = "B";
+  _isAttackBtnHold = true;
 }
 
 void UnitPlayer::ForceTouch() {

@@ -27,9 +27,9 @@ class UnitPlayer : public CBaseUnit {
   bool CanPlayerStateChange(E::UNITSTATE state) const;
 
   // The controls.
-  void OnUnitAttackB() { _isAttackBtnHold = true; }
+  void OnUnitAttackB();
   void OnUnitAttackBtnUp() { _isAttackBtnHold = false; }
-  void OnUnitAttackA() { OnSkillAttack(); }
+  void OnUnitAttackA();
   void OnSkillAttack();
   void OnUnitGuard();
   void OnUnitGuardRelease();
@@ -167,6 +167,8 @@ class UnitPlayer : public CBaseUnit {
   void OnLateUpdate() override;
 
   void TakeLoadout();
+  /// The clips that his animator plays.
+  const auto& _animation() const;
   void AddClipEvents();
   float ChangePoint(std::string_view key, float clipLength) const;
   static bool IsShot(E::UNITSTATE state);
@@ -219,6 +221,9 @@ class UnitPlayer : public CBaseUnit {
   float _guardDmgRate = 0;
   float _justGuardStopMotionTime = 0;
 
+  /// The attack button that was pressed last: "A" or "B".
+  std::string_view _lastCommand;
+  bool _isCheck3DTouch = false;
   int _skillgauge = 0;
   int _counterSuccessCount = 0;
   bool _tutorialSkillCheck = false;

@@ -89,7 +89,7 @@ Routine EnemyBoss::DisplayHpBar() {
 
 void EnemyBoss::UnitDead() {
   CheckAchieve();
-  TrackingManager::TrackStageComplete(Game()._gameStage, Data()._weaponData.at(Data().PlayerEquipID())._id);
+  TrackingManager::TrackStageComplete(Game()._gameStage, Data()._weaponData.at(Data().GetUserItemID())._id);
   CountKill();
   Die();
   _hellFireRutine.Stop();

@@ -31,7 +31,7 @@ class EnemyBoss : public EnemyUnit {
   bool IsSecret() const { return _isSecret; }
   void IsSecret(bool value) { _isSecret = value; }
   /// Whether any ghost stands.
-  bool IsIgnore() const { return _boss3GhostsCount > 0; }
+  bool IsIgnore() const { return _isIgnore = _boss3GhostsCount > 0; }
   bool IsFly = false;
   bool IsSpiritGaurd = false;
   bool IsHellFireGaurd = false;
@@ -141,6 +141,8 @@ class EnemyBoss : public EnemyUnit {
   bool _isSecret = false;
   int _secretHP = 0;
   int _boss3GhostsCount = kGhostCount;
+  /// What IsIgnore last found.
+  mutable bool _isIgnore = false;
   /// Pluton's guard burns while this is above 0.
   int _hellFireHp = 0;
   int _hellFireHPMax = 0;

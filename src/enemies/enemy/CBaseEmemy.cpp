@@ -126,7 +126,8 @@ void CBaseEmemy::TakeBody(Model model, const EnemyData& enemyData) {
   const int theme = Game().GetStageTheme();
   Dress(model, theme);
   TintWithWeapons(kWhite);
-  Node* aura = model == kTanker ? _monsters[model]->Find(fmt::format("fx_head_aura_{}", theme + 1)) : nullptr;
+  Node* aura =
+      model == kTanker ? _monsters[model]->Find(fmt::format("fx_head_aura_{0}", theme + 1)) : nullptr;
   _tankerHeadAura = aura ? aura->Get<ParticleSystem>() : nullptr;
 }
 

@@ -24,7 +24,12 @@ CBaseEmemy* Transfer(Enemies& from, int index, Enemies& to) {
 }  // namespace
 
 void EnemyManager::OnCreate() {
-  _darkGauge->SetGaugeInfo(Data()._stageData.at(0));
+  _dataManager = &Data();
+  const StageBalanceData& balance = _dataManager->_stageBalanceData;
+  _summonCoolTime = static_cast<float>(balance._initialEnemyRegenCooltime);
+  _minSummonCoolTime = static_cast<float>(balance._minEnemyRegeonCooltime);
+  _decreaseCoolTime = balance._enemyRegenCooltimeDecreaseMult;
+  _darkGauge->SetGaugeInfo(_dataManager->_stageData.at(0));
   _summonEnemyRutine = SummonEnemy();
 }
 

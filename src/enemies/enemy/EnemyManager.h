@@ -9,6 +9,7 @@ namespace vorne {
 class Animator;
 class CBaseEmemy;
 class DarkGauge;
+class DataManager;
 class EnemyBoss;
 class EnemyHPController;
 struct EnemyData;
@@ -99,6 +100,11 @@ class EnemyManager : public Component {
   void Command(EnemyCommand command);
   Routine CommandFrontEnemy(EnemyCommand command);
 
+  const DataManager* _dataManager = nullptr;
+  // The balance table's pace. The waits themselves come from GetEnemyRegenCoolTime.
+  float _summonCoolTime = 0;
+  float _minSummonCoolTime = 0;
+  float _decreaseCoolTime = 0;
   /// The stage of the latest pick, and its record.
   int _stageInfo = 0;
   const EnemyData* _getEnemyInfo = nullptr;

@@ -20,9 +20,12 @@ constexpr float kLongestGlide = 0.25f;
 void DarkballBezier::Gogo(float /*time*/) {
   const float dx = Random().Float(-kJitter, kJitter);
   const Vec2 jitter{dx, Random().Float(-kJitter, kJitter)};
-  const std::vector<Vec2> curve = UtilFuncs::calcBezier(
-      node().WorldPosition(), _endObject->WorldPosition(), _control1Object->WorldPosition() + jitter,
-      _control2Object->WorldPosition() + jitter, kCurveSteps);
+  _startPos = node().WorldPosition();
+  _endPos = _endObject->WorldPosition();
+  _controlPos1 = _control1Object->WorldPosition() + jitter;
+  _controlPos2 = _control2Object->WorldPosition() + jitter;
+  const std::vector<Vec2> curve =
+      UtilFuncs::calcBezier(_startPos, _endPos, _controlPos1, _controlPos2, kCurveSteps);
   _moveList.clear();
   for (std::size_t i = 0; i < curve.size(); i += 2) _moveList.push_back(curve[i]);
 

@@ -24,6 +24,8 @@ class DarkballBezier : public Component {
   Routine DrainMove();
   Routine DrainDestroy();
 
+  // The curve, fixed at launch.
+  Vec2 _startPos{0, 0}, _endPos{0, 0}, _controlPos1{0, 0}, _controlPos2{0, 0};
   std::deque<Vec2> _moveList;
   double _strikeTime = 0;
 };

@@ -37,12 +37,6 @@ const std::string& DownloadedText(Table table, const HttpResponse& download) {
   return download.body;
 }
 
-/// The random number keeps caches from answering.
-std::string AddressOf(Table table) {
-  return fmt::format("http://{}/Web/Vorne/{}?t={:.7f}", GameOptions::Current().tableServer, FileName(table),
-                     CosmeticRandom().Float());
-}
-
 /// The message may quote a stranger's table: keep it short, and to what any font and console can show.
 std::string Printable(std::string text) {
   constexpr std::size_t kLongest = 240;
@@ -94,17 +88,22 @@ Routine DataManager::StartUp() {
 }
 
 const std::vector<DataManager::ServedTable>& DataManager::ServedTables() {
-  static const std::vector<ServedTable> kTables = {{Table::Player, &DataManager::RequestPlayerData},
-                                                   {Table::Enemy, &DataManager::RequestEnemyData},
-                                                   {Table::Stage, &DataManager::RequestStageData},
-                                                   {Table::Sequence, &DataManager::RequestEenemySeqData},
-                                                   {Table::Upgrade, &DataManager::RequestUpgradeData},
-                                                   {Table::Weapon, &DataManager::RequestWeaponData},
-                                                   {Table::Passive, &DataManager::RequestPassiveSkillData},
-                                                   {Table::Talk, &DataManager::RequestTalkData},
-                                                   {Table::Achievement, &DataManager::RequestAchievemantData},
-                                                   {Table::Settings, &DataManager::RequestGameSettings}};
+  static const std::vector<ServedTable> kTables = {
+      {&DataManager::_PlayerDataURL, &DataManager::RequestPlayerData},
+      {&DataManager::_EnemyDataURL, &DataManager::RequestEnemyData},
+      {&DataManager::_StageDataURL, &DataManager::RequestStageData},
+      {&DataManager::_EnemySeqURL, &DataManager::RequestEenemySeqData},
+      {&DataManager::_UpgradeDataURL, &DataManager::RequestUpgradeData},
+      {&DataManager::_WeaponDataURL, &DataManager::RequestWeaponData},
+      {&DataManager::_PassiveSkillDataURL, &DataManager::RequestPassiveSkillData},
+      {&DataManager::_TalkDataURL, &DataManager::RequestTalkData},
+      {&DataManager::_AchieveDataURL, &DataManager::RequestAchievemantData},
+      {&DataManager::_GameSettingsURL, &DataManager::RequestGameSettings}};
   return kTables;
+}
+
+std::string DataManager::AddressOf(Table table) {
+  return fmt::format("http://{}/Web/Vorne/{}?t=", GameOptions::Current().tableServer, FileName(table));
 }
 
 Routine DataManager::ReadLocalTables() {
@@ -121,7 +120,10 @@ Routine DataManager::DownloadTables() {
   for (const ServedTable& entry : ServedTables()) {
     if (_failed) co_return;
     web->_OnHttpRequest.Subscribe(this, entry.reader);
-    const Routine download = web->RequestURL(AddressOf(entry.table));
+    // The random number keeps caches from answering.
+    std::string& address = this->*entry.address;
+    address += fmt::format("{:.7f}", CosmeticRandom().Float());
+    const Routine download = web->RequestURL(address);
     co_await download;
     web->_OnHttpRequest.Unsubscribe(this, entry.reader);
   }

@@ -33,6 +33,8 @@ struct CurrentRun {
 /// reads as the default sheet's.
 class DataManager : public Singleton<DataManager>, public GameTables {
  public:
+  using OnCoinChangeValue = Signal<>;
+
   /// The progress text that says that tables, achievements and sounds are ready.
   static constexpr const char* kComplete = "COMPLETE";
 
@@ -55,14 +57,14 @@ class DataManager : public Singleton<DataManager>, public GameTables {
   const std::string& _languageKey() const { return languageKey; }
 
   // Gold, and the second currency. Both stay within 0 and INT_MAX. A negative amount spends.
-  int _coin() const;
+  int _coin() const { return GetCoin(); }
   void _coin(std::int64_t value);
   void AddCoin(std::int64_t amount) { _coin(_coin() + amount); }
-  int _aCoin() const;
+  int _aCoin() const { return GetACoin(); }
   void _aCoin(std::int64_t value);
   void AddACoin(std::int64_t amount) { _aCoin(_aCoin() + amount); }
 
-  int _highScore() const;
+  int _highScore() const { return GetBestScore(); }
   void _highScore(int value);
 
   /// A stat's level.
@@ -75,10 +77,12 @@ class DataManager : public Singleton<DataManager>, public GameTables {
   int PlayerDefLv() const { return GetUpgrade(E::STATSTYPE::DEF); }
   void PlayerDefLv(int level) { SetUpgrade(E::STATSTYPE::DEF, level); }
 
-  int PlayerEquipID() const;
-  void PlayerEquipID(int id);
-  int PlayerCostumeID() const;
-  void PlayerCostumeID(int id);
+  int PlayerEquipID() const { return GetUserItemID(); }
+  void PlayerEquipID(int id) { SetUserItemID(id); }
+  int GetUserItemID() const;
+  int PlayerCostumeID() const { return GetUserCostumeID(); }
+  void PlayerCostumeID(int id) { SetUserCostumeID(id); }
+  void SetUserCostumeID(int id);
 
   // The locks of guns and costumes: true is LOCKED.
   bool GetItemData(int id) const;
@@ -86,10 +90,10 @@ class DataManager : public Singleton<DataManager>, public GameTables {
   bool GetCostumeData(int id) const;
   void SetCostumeData(int id, bool locked);
 
-  float BGMVolume() const;
-  void BGMVolume(float volume);
-  float SFXVolume() const;
-  void SFXVolume(float volume);
+  float BGMVolume() const { return GetBGMVolume(); }
+  void BGMVolume(float volume) { SetBGMVolume(volume); }
+  float SFXVolume() const { return GetSFXVolume(); }
+  void SFXVolume(float volume) { SetSFXVolume(volume); }
 
   int GetUserAchieveProgress(int index) const;
   int GetUserAchieveProgress(E::ACHIEVEMANT kind) const { return GetUserAchieveProgress(E::Index(kind)); }
@@ -126,7 +130,7 @@ class DataManager : public Singleton<DataManager>, public GameTables {
   /// count.
   std::optional<bool> CostumeNotiState() const;
   /// The currencies or the badges may have changed. Gold picked up in play does not fire it.
-  Signal<> eventOnCoinChangeValue;
+  OnCoinChangeValue eventOnCoinChangeValue;
 
  private:
   /// A table server's answer, or null for the packaged table.
@@ -143,30 +147,72 @@ class DataManager : public Singleton<DataManager>, public GameTables {
   void Fail(std::string cause);
 
   void Request(Table table, const char* progress, Download download);
-  void RequestPlayerData(Download from) { Request(Table::Player, "LOADING PlayerData", from); }
-  void RequestEnemyData(Download from) { Request(Table::Enemy, "LOADING EnemyData", from); }
-  void RequestStageData(Download from) { Request(Table::Stage, "LOADING StageData", from); }
-  void RequestEenemySeqData(Download from) { Request(Table::Sequence, "LOADING EnemyData", from); }
-  void RequestUpgradeData(Download from) { Request(Table::Upgrade, "LOADING UpgradeData", from); }
-  void RequestWeaponData(Download from) { Request(Table::Weapon, "LOADING WeaponData", from); }
-  void RequestPassiveSkillData(Download from) { Request(Table::Passive, "LOADING PassiveSkillData", from); }
-  void RequestTalkData(Download from) { Request(Table::Talk, "LOADING TalkData", from); }
-  void RequestAchievemantData(Download from) {
-    Request(Table::Achievement, "LOADING ArchievemantData", from);
+  void RequestPlayerData(Download from) { Request(_playerDataAsset, "LOADING PlayerData", from); }
+  void RequestEnemyData(Download from) { Request(_enemyDataAsset, "LOADING EnemyData", from); }
+  void RequestStageData(Download from) { Request(_stageDataAsset, "LOADING StageData", from); }
+  void RequestEenemySeqData(Download from) { Request(_enemyseqDataAsset, "LOADING EnemyData", from); }
+  void RequestUpgradeData(Download from) { Request(_upgradeDataAsset, "LOADING UpgradeData", from); }
+  void RequestWeaponData(Download from) { Request(_weaponDataAsset, "LOADING WeaponData", from); }
+  void RequestPassiveSkillData(Download from) {
+    Request(_passiveSkillDataAsset, "LOADING PassiveSkillData", from);
   }
-  void RequestGameSettings(Download from) { Request(Table::Settings, "LOADING GameSetting", from); }
-  void RequestCostumeData() { Request(Table::Costume, "LOADING CostumeData", nullptr); }
+  void RequestTalkData(Download from) { Request(_talkDataAsset, "LOADING TalkData", from); }
+  void RequestAchievemantData(Download from) { Request(_achieveDataAsset, "LOADING ArchievemantData", from); }
+  void RequestGameSettings(Download from) { Request(_gameSettingDataAsset, "LOADING GameSetting", from); }
+  void RequestCostumeData() { Request(_costumeDataAsset, "LOADING CostumeData", nullptr); }
   void RequestDailyAchievemantData() {
-    Request(Table::DailyAchievement, "LOADING DailyAchievemantData", nullptr);
+    Request(_dailyAchieveDataAsset, "LOADING DailyAchievemantData", nullptr);
   }
 
-  /// A table that a server may hold, and its reader.
+  /// A table that a server may hold: its address and its reader.
   struct ServedTable {
-    Table table;
+    std::string DataManager::*address;
     void (DataManager::*reader)(Download);
   };
   static const std::vector<ServedTable>& ServedTables();
+  static std::string AddressOf(Table table);
 
+  // The cells behind the properties. These steps set off nothing else.
+  int GetCoin() const;
+  void SetCoin(std::int64_t value);
+  int GetACoin() const;
+  void SetACoin(std::int64_t value);
+  int GetBestScore() const;
+  void SetBestScore(int value);
+  void SetUserItemID(int id);
+  int GetUserCostumeID() const;
+  float GetBGMVolume() const;
+  void SetBGMVolume(float volume);
+  float GetSFXVolume() const;
+  void SetSFXVolume(float volume);
+
+  // The packaged tables.
+  static constexpr Table _playerDataAsset = Table::Player;
+  static constexpr Table _enemyDataAsset = Table::Enemy;
+  static constexpr Table _stageDataAsset = Table::Stage;
+  static constexpr Table _enemyseqDataAsset = Table::Sequence;
+  static constexpr Table _upgradeDataAsset = Table::Upgrade;
+  static constexpr Table _weaponDataAsset = Table::Weapon;
+  static constexpr Table _passiveSkillDataAsset = Table::Passive;
+  static constexpr Table _talkDataAsset = Table::Talk;
+  static constexpr Table _achieveDataAsset = Table::Achievement;
+  static constexpr Table _gameSettingDataAsset = Table::Settings;
+  static constexpr Table _costumeDataAsset = Table::Costume;
+  static constexpr Table _dailyAchieveDataAsset = Table::DailyAchievement;
+
+  // Where the server has them.
+  std::string _PlayerDataURL = AddressOf(Table::Player);
+  std::string _EnemyDataURL = AddressOf(Table::Enemy);
+  std::string _StageDataURL = AddressOf(Table::Stage);
+  std::string _EnemySeqURL = AddressOf(Table::Sequence);
+  std::string _UpgradeDataURL = AddressOf(Table::Upgrade);
+  std::string _WeaponDataURL = AddressOf(Table::Weapon);
+  std::string _PassiveSkillDataURL = AddressOf(Table::Passive);
+  std::string _TalkDataURL = AddressOf(Table::Talk);
+  std::string _AchieveDataURL = AddressOf(Table::Achievement);
+  std::string _GameSettingsURL = AddressOf(Table::Settings);
+
+  PlayerUpgradeData _playerUpgradeData;
   std::string languageKey;
   int _coinBeforeShowEnding = 0;
   int _killBeforeShowEnding = 0;

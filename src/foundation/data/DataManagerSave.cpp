@@ -30,24 +30,27 @@ PlayerData PlayerData::Clone() const {
   return copy;
 }
 
-int DataManager::_coin() const { return kPlayerSheet.Count(kGold); }
+int DataManager::GetCoin() const { return kPlayerSheet.Count(kGold); }
+void DataManager::SetCoin(std::int64_t value) { kPlayerSheet.SetCount(kGold, value); }
 
 void DataManager::_coin(std::int64_t value) {
-  kPlayerSheet.SetCount(kGold, value);
+  SetCoin(value);
   if (_run.owner && !_run.isInPlay()) Log::Guarded("shop badges", [this] { CheckCoinUseable(); });
 }
 
-int DataManager::_aCoin() const { return kCostumeSheet.Count(kSecondCurrency); }
+int DataManager::GetACoin() const { return kCostumeSheet.Count(kSecondCurrency); }
+void DataManager::SetACoin(std::int64_t value) { kCostumeSheet.SetCount(kSecondCurrency, value); }
 
 void DataManager::_aCoin(std::int64_t value) {
-  kCostumeSheet.SetCount(kSecondCurrency, value);
+  SetACoin(value);
   eventOnCoinChangeValue.Fire();
 }
 
-int DataManager::_highScore() const { return kPlayerSheet.Count(kBestScore); }
+int DataManager::GetBestScore() const { return kPlayerSheet.Count(kBestScore); }
+void DataManager::SetBestScore(int value) { kPlayerSheet.SetCount(kBestScore, value); }
 
 void DataManager::_highScore(int value) {
-  kPlayerSheet.SetCount(kBestScore, value);
+  SetBestScore(value);
   TrackingManager::SetUserLevel(_highScore());
 }
 
@@ -59,13 +62,13 @@ void DataManager::SetUpgrade(E::STATSTYPE stat, int level) {
   kPlayerSheet.SetCount(kFirstLevel + E::Index(stat), std::min(level, kMaxStatLevel));
 }
 
-int DataManager::PlayerEquipID() const { return kPlayerSheet.Count(kEquippedGun, LastId(_weaponData)); }
-void DataManager::PlayerEquipID(int id) { kPlayerSheet.SetCount(kEquippedGun, id); }
+int DataManager::GetUserItemID() const { return kPlayerSheet.Count(kEquippedGun, LastId(_weaponData)); }
+void DataManager::SetUserItemID(int id) { kPlayerSheet.SetCount(kEquippedGun, id); }
 
-int DataManager::PlayerCostumeID() const {
+int DataManager::GetUserCostumeID() const {
   return kCostumeSheet.Count(kEquippedCostume, LastId(_costumeData));
 }
-void DataManager::PlayerCostumeID(int id) { kCostumeSheet.SetCount(kEquippedCostume, id); }
+void DataManager::SetUserCostumeID(int id) { kCostumeSheet.SetCount(kEquippedCostume, id); }
 
 bool DataManager::GetItemData(int id) const {
   return !IsOwnedFromTheStart(_weaponData, id) && kGunSheet.IsOff(id);
@@ -77,11 +80,11 @@ bool DataManager::GetCostumeData(int id) const {
 }
 void DataManager::SetCostumeData(int id, bool locked) { kCostumeSheet.Switch(kFirstCostume + id, !locked); }
 
-float DataManager::BGMVolume() const { return kPlayerSheet.Volume(kMusicVolume); }
-void DataManager::BGMVolume(float volume) { kPlayerSheet.SetVolume(kMusicVolume, volume); }
+float DataManager::GetBGMVolume() const { return kPlayerSheet.Volume(kMusicVolume); }
+void DataManager::SetBGMVolume(float volume) { kPlayerSheet.SetVolume(kMusicVolume, volume); }
 
-float DataManager::SFXVolume() const { return kPlayerSheet.Volume(kEffectsVolume); }
-void DataManager::SFXVolume(float volume) { kPlayerSheet.SetVolume(kEffectsVolume, volume); }
+float DataManager::GetSFXVolume() const { return kPlayerSheet.Volume(kEffectsVolume); }
+void DataManager::SetSFXVolume(float volume) { kPlayerSheet.SetVolume(kEffectsVolume, volume); }
 
 int DataManager::GetUserAchieveProgress(int index) const { return kAchievementSheet.Count(index); }
 void DataManager::SetUserAchieveProgress(int index, std::int64_t value) {

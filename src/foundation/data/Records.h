@@ -166,6 +166,20 @@ struct PassiveData {
   float _amount = 0;
 };
 
+/// The three stats' levels as one record. The game goes by the saved ones.
+struct PlayerUpgradeData {
+  int _atkLv = 0;
+  int _speedLv = 0;
+  int _defLv = 0;
+};
+
+/// A value for each of the three stats.
+struct PlayerUpgradeTable {
+  int _atk = 0;
+  float _speed = 0;
+  int _def = 0;
+};
+
 struct AchievemantData {
   int _index = 0;
   std::string _name;

@@ -11,7 +11,10 @@ constexpr HttpLimits kLimits{.maxBytes = 1 << 20, .timeout = std::chrono::second
 }  // namespace
 
 WWWManager* WWWManager::Instance() {
-  if (!_WWWManager) _WWWManager = &World::Get().root().AddChild("_WWWManager").Add<WWWManager>();
+  if (!_WWWManager) {
+    _GameObject = &World::Get().root().AddChild("_WWWManager");
+    _WWWManager = &_GameObject->Add<WWWManager>();
+  }
   return _WWWManager.Get();
 }
 
@@ -22,6 +25,7 @@ Routine WWWManager::RequestURL(std::string url) {
 
 Routine WWWManager::WaitForRequest(std::unique_ptr<HttpRequest> download) {
   while (!download->Poll()) co_await NextFrame{};
+  _HttpEventListner = _OnHttpRequest.HasHandlers();
   _OnHttpRequest.Fire(&download->Response());
 }
 

@@ -26,6 +26,10 @@ struct PopupText {
 /// A change of scene closes whatever is open, and none of its callbacks runs.
 class PopupManager : public Singleton<PopupManager> {
  public:
+  using CreditBackKey = Signal<>;
+  using DefaultBackKey = Signal<bool>;
+  using ExistBackKey = Signal<>;
+
   /// `callback` and `callback2` belong to the confirm buttons. `cancel` runs whenever the form closes itself,
   /// also after a confirm; the back key runs none of them. An unknown key does nothing.
   void ActivePopup(const std::string& popupKey, CallbackDelegate callback = {},
@@ -53,11 +57,11 @@ class PopupManager : public Singleton<PopupManager> {
   void GetCurrencyFail();
 
   /// While it has a handler, that takes every press.
-  Signal<> CreditBackKeyDelegate;
+  CreditBackKey CreditBackKeyDelegate;
   /// A press with nothing open. It is given `_backKeyDefaultState`.
-  Signal<bool> DefaultBackKeyDelegate;
+  DefaultBackKey DefaultBackKeyDelegate;
   /// After a press has closed the top entry.
-  Signal<> ExistBackKeyDelegate;
+  ExistBackKey ExistBackKeyDelegate;
   bool _backKeyDefaultState = false;
 
   // Set by the launch scene.

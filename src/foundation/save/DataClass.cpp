@@ -40,9 +40,9 @@ std::optional<Snapshot> Deserialize(std::string_view bytes) {
 template <class Snapshot, class Visit>
 void EachPreference(Snapshot& snapshot, Visit visit) {
   for (int slot = 0; slot < kDailySlots; ++slot) {
-    visit(fmt::format("Daily{}", slot), snapshot.dailyRandomIndex[slot]);
-    visit(fmt::format("Daily{}Value", slot), snapshot.dailyValue[slot]);
-    visit(fmt::format("Daily{}Reward", slot), snapshot.dailyReward[slot]);
+    visit(fmt::format("Daily{0}", slot), snapshot.dailyRandomIndex[slot]);
+    visit(fmt::format("Daily{0}Value", slot), snapshot.dailyValue[slot]);
+    visit(fmt::format("Daily{0}Reward", slot), snapshot.dailyReward[slot]);
   }
   visit("Tutorial", snapshot.Tutorial);
 }

@@ -39,4 +39,8 @@ struct SaveDataBundle {
   float m_coins = 0;
 };
 
+// Placeholders for a profile and a sign-in token, should saves ever go to a server.
+struct CustumProfiler {};
+struct TokenInfoParam {};
+
 }  // namespace vorne

@@ -23,21 +23,6 @@ struct MovedRows {
 };
 constexpr MovedRows kMigration[] = {{0, 0, 2}, {6, 2, 6}, {12, 21, 32}};
 
-std::filesystem::path FileOf(const std::string& sheet) {
-  return ZQStorage::GetPath(TKManager::_prefix + sheet + TKManager::_extension);
-}
-
-/// Nothing if the text has no header that names the value column.
-std::optional<TableList> ParseSheet(std::string_view bytes, std::string_view firstKey) {
-  const std::string text = "\n" + ZQ::DecodeText(bytes);
-  const std::size_t header = text.find("\n" + std::string(firstKey));
-  if (header == text.npos || text.find(TKManager::kValueColumn, header) >= text.find('\n', header + 1))
-    return std::nullopt;
-  TableList rows;
-  ZQStringParser::ParseCSVToTableList(text, rows, firstKey, ZQStringParser::StrayCells::Ignore);
-  return rows;
-}
-
 void FillGaps(TableList& rows, const TableList& defaults) {
   for (std::size_t i = 0; i < defaults.size(); ++i) {
     if (i == rows.size())
@@ -111,6 +96,21 @@ void TKManager::RequireDefaults() {
     Default(sheet);
 }
 
+std::filesystem::path TKManager::FileOf(const std::string& sheet) {
+  return GetPath(_prefix + sheet + _extension);
+}
+
+/// Nothing if the text has no header that names the value column.
+std::optional<TableList> TKManager::ParseSheet(std::string_view bytes, std::string_view firstKey) {
+  const std::string text = "\n" + ZQ::DecodeText(bytes);
+  const std::size_t header = text.find("\n" + std::string(firstKey));
+  if (header == text.npos || text.find(kValueColumn, header) >= text.find('\n', header + 1))
+    return std::nullopt;
+  TableList rows;
+  ParseCSVToTableList(text, rows, firstKey);
+  return rows;
+}
+
 /// A file that cannot be read counts as stored; an empty one does not.
 bool TKManager::IsStored(const std::string& sheet) {
   const Files::Contents file = Files::Read(FileOf(sheet));
@@ -138,9 +138,9 @@ void TKManager::SetAside(const std::string& sheet, std::string_view cause) {
 
 void TKManager::Save(const std::string& sheet, const TableList& rows) {
   if (_heldBack.contains(sheet)) return;
-  std::string text;
-  ZQStringParser::ParseTableListToCSV(rows, text, saveKeyList);
-  SaveCSVToStorage(sheet, text);
+  tempString.clear();
+  ParseTableListToCSV(rows, tempString, saveKeyList);
+  SaveCSVToStorage(sheet, tempString);
 }
 
 std::optional<std::string> TKManager::LoadCSVFromStorage(const std::string& sheet) {
@@ -149,7 +149,7 @@ std::optional<std::string> TKManager::LoadCSVFromStorage(const std::string& shee
 
 std::optional<std::string> TKManager::LoadFileFromStorage(const std::string& name, const std::string& prefix,
                                                           const std::string& extension) {
-  return TKSecurity::Open(ZQStorage::LoadToBytes(prefix + name + extension));
+  return TKSecurity::Open(LoadToBytes(prefix + name + extension));
 }
 
 std::optional<std::string> TKManager::LoadFileFromResources(const std::string& sheet) {
@@ -163,8 +163,27 @@ bool TKManager::SaveCSVToStorage(const std::string& sheet, std::string_view text
 bool TKManager::SaveFileToStorage(const std::string& name, std::string_view bytes, const std::string& prefix,
                                   const std::string& extension) {
   const bool encipher = isEncryptWhenSave && !TKSecurity::IsEncryptedByZQAES(bytes);
-  return ZQStorage::SaveFromBytes(encipher ? TKSecurity::EncryptBytesByZQAES(bytes) : std::string(bytes),
-                                  prefix + name + extension);
+  return SaveFromBytes(encipher ? TKSecurity::EncryptBytesByZQAES(bytes) : std::string(bytes),
+                       prefix + name + extension);
+}
+
+std::filesystem::path TKManager::GetPath(const std::string& filename) { return ZQStorage::GetPath(filename); }
+
+std::optional<std::string> TKManager::LoadToBytes(const std::string& filename) {
+  return ZQStorage::LoadToBytes(filename);
+}
+
+bool TKManager::SaveFromBytes(std::string_view bytes, const std::string& filename) {
+  return ZQStorage::SaveFromBytes(bytes, filename);
+}
+
+bool TKManager::ParseCSVToTableList(std::string_view text, TableList& rows, std::string_view firstKey) {
+  return ZQStringParser::ParseCSVToTableList(text, rows, firstKey, ZQStringParser::StrayCells::Ignore);
+}
+
+bool TKManager::ParseTableListToCSV(const TableList& rows, std::string& text,
+                                    const std::vector<std::string>& columns) {
+  return ZQStringParser::ParseTableListToCSV(rows, text, columns);
 }
 
 }  // namespace vorne

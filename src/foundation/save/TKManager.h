@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -29,6 +30,8 @@ class TKManager {
   static constexpr const char* _prefix = "RW";
   static constexpr const char* _extension = ".torvik";
 
+  /// The text of the sheet that was written last.
+  static inline std::string tempString;
   static inline std::vector<std::string> saveKeyList;
   static inline TableList saveDataTableList;
   static inline TableList itemDataTableList;
@@ -58,6 +61,8 @@ class TKManager {
   static void SaveAchieveData() { Save(SHEETNAME_NACHIEVEDATA, achievemantTableList); }
 
  private:
+  static std::filesystem::path FileOf(const std::string& sheet);
+  static std::optional<TableList> ParseSheet(std::string_view bytes, std::string_view firstKey);
   static bool IsStored(const std::string& sheet);
   static std::optional<TableList> LoadStored(const std::string& sheet, std::string_view firstKey);
   static void SetAside(const std::string& sheet, std::string_view cause);
@@ -70,6 +75,14 @@ class TKManager {
   static bool SaveCSVToStorage(const std::string& sheet, std::string_view text);
   static bool SaveFileToStorage(const std::string& name, std::string_view bytes, const std::string& prefix,
                                 const std::string& extension);
+
+  static std::filesystem::path GetPath(const std::string& filename);
+  static std::optional<std::string> LoadToBytes(const std::string& filename);
+  static bool SaveFromBytes(std::string_view bytes, const std::string& filename);
+  /// Drops stray cells without a word.
+  static bool ParseCSVToTableList(std::string_view text, TableList& rows, std::string_view firstKey);
+  static bool ParseTableListToCSV(const TableList& rows, std::string& text,
+                                  const std::vector<std::string>& columns);
 
   static inline std::map<std::string, TableList> _defaults;
   /// Sheets whose damaged file could not be moved out of the way, and so must not be written.

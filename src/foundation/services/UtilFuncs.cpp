@@ -52,6 +52,12 @@ Enum ByPosition(std::string_view text, std::initializer_list<std::string_view> w
   return found == words.end() ? otherwise : static_cast<Enum>(found - words.begin());
 }
 
+constexpr std::string_view kTextFont = "Fonts/Share-Regular";
+constexpr std::string_view kDisplayFont = "Fonts/Youth";
+
+/// The game has one family, whose bold face serves as the display font.
+void SetFont(Label& label, std::string_view font) { label.style.bold = font == kDisplayFont; }
+
 }  // namespace
 
 Routine UtilFuncs::ImageFadeTo(Handle<Image> image, float toValue, float time) {
@@ -123,8 +129,9 @@ std::vector<int> UtilFuncs::GetIntArray(int num) {
 }
 
 void UtilFuncs::LocalTextFontChanger(Label& text) {
-  text.style.bold = DataManager::Instance()->_languageKey() != "ko_KR";
-  if (text.style.bold) text.style.size = static_cast<float>(static_cast<int>(text.style.size) * 7518 / 10000);
+  if (DataManager::Instance()->_languageKey() == "ko_KR") return SetFont(text, kTextFont);
+  SetFont(text, kDisplayFont);
+  text.style.size = static_cast<float>(static_cast<int>(text.style.size) * 7518 / 10000);
 }
 
 E::PASSIVETYPE UtilFuncs::GetPassiveType(std::string_view text) {

@@ -94,9 +94,13 @@ void SoundManager::PlayBGMSFXSound(std::string_view id) {
   Play(_BGMSFX_Source, ClipOf(_SFX_Sound, id), true);
 }
 
-void SoundManager::SetVolBGMSound(bool enable) { _BGM_Source.Volume(enable ? Data().BGMVolume() : 0); }
+void SoundManager::SetVolBGMSound(bool enable) {
+  _BGMState = enable;
+  _BGM_Source.Volume(enable ? Data().BGMVolume() : 0);
+}
 
 void SoundManager::SetVolSFXSound(bool enable) {
+  _SFXState = enable;
   SetEffectsVolume(enable ? Data().SFXVolume() * _sfxVolumeBalance : 0);
 }
 

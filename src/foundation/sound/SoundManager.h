@@ -57,6 +57,9 @@ class SoundManager : public Singleton<SoundManager> {
   void OnStart() override;
   Routine SoundLoad(const SoundPack* pack, std::string name);
 
+  // What the two switches were last set to.
+  bool _SFXState = false;
+  bool _BGMState = false;
   Clips _BGM_Sound;
   Clips _SFX_Sound;
   std::optional<std::string> _failure;

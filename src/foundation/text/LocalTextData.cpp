@@ -30,8 +30,10 @@ bool WriteMerged(const std::vector<std::string>& sheets, std::vector<std::string
   const bool allColumns = columns.empty();
   TableList merged;
   for (const std::string& sheet : sheets) {
+    // By file name alone: the folder is the usual one, whatever the case of its letters.
+    const std::string name = std::filesystem::path(sheet).filename().string();
     TableList rows;
-    ZQStringParser::ParseCSVToTableList(DataIOManager::LoadFileFromResources(sheet).value_or(""), rows,
+    ZQStringParser::ParseCSVToTableList(DataIOManager::LoadFileFromResources(name).value_or(""), rows,
                                         Column::id);
     for (const TableRow& row : rows) {
       const auto known = std::ranges::find_if(merged, WithKey(row.Text(Column::id)));
@@ -48,10 +50,18 @@ bool WriteMerged(const std::vector<std::string>& sheets, std::vector<std::string
 
 }  // namespace
 
+std::unique_ptr<LocalTextData> LocalTextData::instance;
+
+LocalTextData& LocalTextData::CheckInit() {
+  if (!instance) instance = std::make_unique<LocalTextData>();
+  return *instance;
+}
+
 const TableRow* LocalTextData::FindRow(std::string_view textID) {
-  if (!localText) return nullptr;
-  const auto row = std::ranges::find_if(*localText, WithKey(textID));
-  return row == localText->end() ? nullptr : &*row;
+  const SharedTable& table = CheckInit().localText;
+  if (!table) return nullptr;
+  const auto row = std::ranges::find_if(*table, WithKey(textID));
+  return row == table->end() ? nullptr : &*row;
 }
 
 bool LocalTextData::HasText(std::string_view textID) { return FindRow(textID) != nullptr; }
@@ -90,15 +100,17 @@ const char* LocalTextData::ColumnOf(ZQ_LANGUAGE language) {
 }
 
 bool LocalTextData::LocalTextHelp(const std::filesystem::path& output) {
-  return WriteMerged({"LocalText", "LocalText2"}, {}, output);
+  return WriteMerged({"datastorage/LocalText", "datastorage/LocalText2"}, {}, output);
 }
 
 bool LocalTextData::LocalTextHelp2(const std::filesystem::path& output) {
-  return WriteMerged({"LocalText"}, {Column::id, Column::eng}, output);
+  return WriteMerged({"datastorage/LocalText"}, {Column::id, Column::eng}, output);
 }
 
 bool LocalTextData::LocalTextHelp3(const std::filesystem::path& output) {
-  return WriteMerged({"0", "1", "2", "3", "4", "5", "6", "7", "8"}, {}, output);
+  std::vector<std::string> sheets;
+  for (int number = 0; number <= 8; ++number) sheets.push_back("datastorage/" + std::to_string(number));
+  return WriteMerged(sheets, {}, output);
 }
 
 }  // namespace vorne

@@ -18,8 +18,8 @@ class LocalTextData {
   /// An empty `fieldName` is the player's language. What is missing logs an error and reads as empty.
   static std::string GetLocalText(std::string_view textID, std::string_view fieldName);
   static bool HasText(std::string_view textID);
-  static void SetLocalText(SharedTable table) { localText = std::move(table); }
-  static void ClearText() { localText.reset(); }
+  static void SetLocalText(SharedTable table) { CheckInit().localText = std::move(table); }
+  static void ClearText() { CheckInit().ClearLocalText(); }
 
   /// The language to show on this machine.
   static ZQ::ZQ_LANGUAGE CheckLanguage();
@@ -35,9 +35,13 @@ class LocalTextData {
   static bool LocalTextHelp3(const std::filesystem::path& output);
 
  private:
+  /// The one holder, made on first use.
+  static LocalTextData& CheckInit();
+  void ClearLocalText() { localText.reset(); }
   static const TableRow* FindRow(std::string_view textID);
 
-  static inline SharedTable localText;
+  static std::unique_ptr<LocalTextData> instance;
+  SharedTable localText;
 };
 
 }  // namespace vorne

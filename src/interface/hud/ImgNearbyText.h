@@ -13,7 +13,12 @@ class ImgNearbyText : public Component {
   Label* text = nullptr;
 
  private:
+  void OnStart() override;
   void OnUpdate() override;
+
+  // The text's rectangle, and the icon's.
+  Node* rect = nullptr;
+  Node* objRect = nullptr;
 };
 
 }  // namespace vorne

@@ -30,8 +30,9 @@ void SkillGaugeController::InitGauge(int count) {
 
 void SkillGaugeController::SkillOn(int loadedBulletCount, int index) {
   _reloadCount = index - 1;
+  _loadedBulletCount = loadedBulletCount;
   if (index >= 1 && index <= SegmentCount()) _gaugeObjs[_reloadCount]->_onImg->node().SetActive(true);
-  if (index != 0 || loadedBulletCount <= 0) return;
+  if (index != 0 || _loadedBulletCount <= 0) return;
 
   _skillBulletCharge->node().SetActive(true);
   _skillBulletCharge->node().scale = Vec2(0);

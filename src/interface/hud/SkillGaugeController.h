@@ -41,6 +41,7 @@ class SkillGaugeController : public Component {
 
   /// The last segment that hits have lit, or -1.
   int _reloadCount = 0;
+  int _loadedBulletCount = 0;
   bool _playAnimation = false;
 };
 

@@ -26,9 +26,12 @@ void TextBoxManager::InitTextBox(const std::string& text) {
   StartRoutine(Fit());
 }
 
+Vec2& TextBoxManager::_textBoxRectSize() const { return _textBoxImg->node().size; }
+Vec2 TextBoxManager::_textRectSize() const { return _text->node().size; }
+
 Routine TextBoxManager::Fit() {
   co_await EndOfFrame{};
-  _textBoxImg->node().size = _text->node().size + kPadding;
+  _textBoxRectSize() = _textRectSize() + kPadding;
   co_await EndOfFrame{};
   _textBoxImg->color = _text->color = kWhite;
 }

@@ -27,6 +27,8 @@ class TextBoxManager : public Component {
 
  private:
   Routine Fit();
+  Vec2& _textBoxRectSize() const;
+  Vec2 _textRectSize() const;
 
   Routine _hide;
 };

@@ -79,11 +79,11 @@ Routine UIManager::PlayStageCard(bool lastWave) {
 }
 
 void UIManager::DialoguePlayer() {
-  Say(_dialoguePlayer, _dialoguePlayerText, fmt::format("TEXT_DIALOGUE_PLAYER_{}", Game()._gameWave + 1));
+  Say(_dialoguePlayer, _dialoguePlayerText, fmt::format("TEXT_DIALOGUE_PLAYER_{0}", Game()._gameWave + 1));
 }
 
 void UIManager::DialogueBoss() {
-  Say(_dialogueBoss, _dialogueBossText, fmt::format("TEXT_DIALOGUE_BOSS{}", Game()._gameWave + 1));
+  Say(_dialogueBoss, _dialogueBossText, fmt::format("TEXT_DIALOGUE_BOSS{0}", Game()._gameWave + 1));
 }
 
 void UIManager::DialoguePlayerToEliseStone() {

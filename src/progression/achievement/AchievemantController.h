@@ -19,13 +19,15 @@ struct AchievemantData;
 class AchievemantController : public Component {
  public:
   using Items = std::vector<AchivemantItemInfo*>;
+  using OnAchieveShowNoti = Signal<bool>;
+  using OnCheckDailyAchieve = Signal<bool>;
 
   /// Works out both badges and fires their events, changed or not.
   void CheckAchievement();
   /// A completed achievement waits to be collected.
-  Signal<bool> OnAchieveShowNotiDelegate;
+  OnAchieveShowNoti OnAchieveShowNotiDelegate;
   /// A daily reward does.
-  Signal<bool> OnCheckDailyAchieveDelegate;
+  OnCheckDailyAchieve OnCheckDailyAchieveDelegate;
   bool _showNotiState() const { return showNotiState; }
   void _showNotiState(bool state);
   bool _showNotiAState() const { return showNotiAState; }

@@ -15,9 +15,9 @@ constexpr int kHour = 60 * kMinute;
 
 Preferences& Prefs() { return Platform::Get().Prefs(); }
 
-std::string RowKey(int slot) { return fmt::format("Daily{}", slot); }
-std::string ValueKey(int slot) { return fmt::format("Daily{}Value", slot); }
-std::string StateKey(int slot) { return fmt::format("Daily{}Reward", slot); }
+std::string RowKey(int slot) { return fmt::format("Daily{0}", slot); }
+std::string ValueKey(int slot) { return fmt::format("Daily{0}Value", slot); }
+std::string StateKey(int slot) { return fmt::format("Daily{0}Reward", slot); }
 
 int DailyRowCount() { return static_cast<int>(Data()._dailyAchieveData.size()); }
 

@@ -14,11 +14,14 @@ void AchivemantItemInfo::SetAchieve(const AchievemantData& data, int current, in
   if (_rewardObject) _rewardObject->SetActive(true);
   _index = index;
   _data = &data;
-  _nameText->text(LocalText(data._name));
-  _descText->text(LocalText(data._desc));
+  _name = LocalText(data._name);
+  _desc = LocalText(data._desc);
+  _currentIndex = current;
+  _nameText->text(_name);
+  _descText->text(_desc);
   if (const Sprite* icon = Achievements().IconOf(data._achievetype)) _iconSprite->sprite = icon;
   _rewardText->text(std::to_string(data._reward));
-  _currentProgress->text(FormatText("{0} / {1}", current, data._succesCount));
+  _currentProgress->text(FormatText("{0} / {1}", _currentIndex, data._succesCount));
   if (_progressBar) _progressBar->fillAmount(static_cast<float>(current) / std::max(data._succesCount, 1));
   if (_achieveRewardLocal)
     _achieveRewardLocal->sprite = Achievements()._getSprite[Data()._languageKey() == "ko_KR" ? 1 : 0];

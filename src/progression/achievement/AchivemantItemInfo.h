@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace vorne {
@@ -36,6 +38,9 @@ class AchivemantItemInfo : public Component {
 
  private:
   AchievemantController* _controller = nullptr;
+  // What it shows: the texts in the player's language, and the progress.
+  std::string _name, _desc;
+  int _currentIndex = 0;
   bool isSuccess = false;
   int _index = 0;
   const AchievemantData* _data = nullptr;

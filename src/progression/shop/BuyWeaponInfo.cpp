@@ -17,12 +17,14 @@ constexpr Color kSoot = Color::Bytes(25, 37, 39);
 }  // namespace
 
 void BuyWeaponInfo::ShowBuyWeaponInfo(const WeaponItem& gun) {
+  _data = &gun;
   _image->color = gun.Tint(kLightAlpha);
   _weaponImage->sprite = gun._weaponSprite->sprite;
   Present(*gun._weaponName, true);
 }
 
 void BuyWeaponInfo::ShowBuyWeaponInfo(const CostumeItem& costume) {
+  _cData = &costume;
   _costumeImage->sprite = costume._costumeSprite->sprite;
   Present(*costume._costumeName, false);
 }
@@ -40,6 +42,8 @@ void BuyWeaponInfo::Present(const Label& name, bool isGun) {
 void BuyWeaponInfo::OnCloseBuyInfo() {
   Popups().Remove(node());
   PlaySFX("SFX_bt_cancel");
+  _data = nullptr;
+  _cData = nullptr;
   node().SetActive(false);
 }
 

@@ -33,6 +33,10 @@ class BuyWeaponInfo : public Component {
 
  private:
   void Present(const Label& name, bool isGun);
+
+  // The row on show.
+  const WeaponItem* _data = nullptr;
+  const CostumeItem* _cData = nullptr;
 };
 
 }  // namespace vorne

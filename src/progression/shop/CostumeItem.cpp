@@ -59,7 +59,7 @@ void CostumeItem::CostumeBuy() {
 void CostumeItem::Equip() {
   _controller->_currentCostume(this);
   Passives().SetCostumeData(_id);
-  Data().PlayerCostumeID(_id);
+  Data().SetUserCostumeID(_id);
 }
 
 void CostumeItem::ShowInfo() {

@@ -25,7 +25,7 @@ void UpgradeStatsItem::SetItem(const UpgradeStatsInfo& info, E::UPGRADETYPE type
                                bool islock, int index, const std::string& passive, bool upgrade,
                                bool onShow) {
   if (passive != kNoPassive) _passive = &Data().GetPassiveData(passive);
-  const bool justLit = upgrade && islock && !lit && !onShow;
+  const bool justLit = upgrade && islock && !__lock && !onShow;
   _ani->SetTrigger(justLit ? "Upgrade" : "Idle");
   if (justLit && type == E::UPGRADETYPE::SKILL) PlaySFX("SFX_unlockSkill");
 
@@ -39,15 +39,15 @@ void UpgradeStatsItem::SetItem(const UpgradeStatsInfo& info, E::UPGRADETYPE type
 const PassiveData& UpgradeStatsItem::GetPassiveData() const { return Data().GetPassiveData(_unlockPassive); }
 
 void UpgradeStatsItem::_lock(bool value) {
-  lit = value;
+  __lock = value;
   const UpgradeItemSprite& sprites = ShopSprites();
   if (_type == E::UPGRADETYPE::NORMAL) {
-    _sprite->sprite = lit ? sprites._onUpgradelist.at(E::Index(statstype)) : sprites._offUpgrade;
+    _sprite->sprite = __lock ? sprites._onUpgradelist.at(E::Index(statstype)) : sprites._offUpgrade;
     _sprite->SetNativeSize();
     return;
   }
   ShowIconLight();
-  _sprite->sprite = (lit ? sprites._skillOn : sprites._skillOff).at(_passive->_index);
+  _sprite->sprite = (__lock ? sprites._skillOn : sprites._skillOff).at(_passive->_index);
   _sprite->node().size = kSkillPipSize;
 }
 

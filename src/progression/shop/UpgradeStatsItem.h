@@ -27,7 +27,7 @@ class UpgradeStatsItem : public Component {
   const PassiveData& GetPassiveData() const;
 
   /// True when it is LIT.
-  bool _lock() const { return lit; }
+  bool _lock() const { return __lock; }
   void _lock(bool value);
 
   // Set by the scene.
@@ -44,7 +44,7 @@ class UpgradeStatsItem : public Component {
   const PassiveData* _passive = nullptr;
   E::UPGRADETYPE _type = E::UPGRADETYPE::NORMAL;
   E::STATSTYPE statstype = E::STATSTYPE::ATK;
-  bool lit = false;
+  bool __lock = false;
   /// By the skill's icon.
   std::map<int, Animator*> _iconlights;
 };

@@ -30,12 +30,12 @@ void WeaponItemInfo::ShowInfo(const Sprite* image, const std::string& name, cons
   _weaponDamage->text(damage != 0 ? DamageText(damage) : "");
   _weaponDesc->text(LocalText(desc));
   ShowSkills(passives);
-  _contents->position = node().LocalRect().At({0.5f, 1});
-  _contents->size.y = node().size.y;
+  _contents->position = _thisTransform().LocalRect().At({0.5f, 1});
+  _contents->size.y = _thisTransform().size.y;
 }
 
 void WeaponItemInfo::Place(const Node& position, bool isCurrentWeapon) {
-  Node& popup = node();
+  Node& popup = _thisTransform();
   if (isCurrentWeapon) {
     popup.pivot = {0.5f, 1};
     popup.position = kBesideCurrentGun;
@@ -50,12 +50,12 @@ void WeaponItemInfo::Place(const Node& position, bool isCurrentWeapon) {
 }
 
 void WeaponItemInfo::ShowSkills(const std::vector<std::string>& passives) {
-  node().size.y = kHeadingHeight;
+  _thisTransform().size.y = kHeadingHeight;
   for (std::size_t i = 0; i < _skillObj.size(); ++i) {
     _skillObj[i]->SetActive(i < passives.size());
     if (i >= passives.size()) continue;
     ShowSkill(Data().GetPassiveData(passives[i]), *_skillIcon[i], *_skillName[i], *_skillDesc[i]);
-    node().size.y += kSkillHeight;
+    _thisTransform().size.y += kSkillHeight;
   }
 }
 

@@ -37,6 +37,7 @@ class WeaponItemInfo : public Component {
   std::vector<Label*> _skillName, _skillDesc;
 
  private:
+  Node& _thisTransform() const { return node(); }
   void Place(const Node& position, bool isCurrentWeapon);
   void ShowSkills(const std::vector<std::string>& passives);
 };

@@ -33,8 +33,8 @@ constexpr int kDeveloperGems = 100;
 
 bool IsDeveloper() { return GameOptions::Current().developer; }
 
-void LoadBattle(std::string_view road) {
-  Log::Info(fmt::format("TitleManager - OnGameStart() {}", road));
+void LoadBattle(std::string_view logLine) {
+  Log::Info(logLine);
   World::Get().LoadScene(kBattleScene);
 }
 
@@ -103,7 +103,7 @@ void TitleManager::OnGameStart() {
   SoundManager::Instance()->StopBGMSFXSound();
   const int draw = Random().Int(0, 100);
   if (Platform::Get().Prefs().GetInt("Tutorial") == 0 || draw >= Data()._gameSettings._adRatebuff)
-    return LoadBattle("-End");
+    return LoadBattle("TitleManager - OnGameStart() -End");
   AdvertOffer::Open(this, "Buff_0", "RateBuff",
                     [this](AdvertOffer::Outcome outcome) { OnBlessingSettled(outcome); });
 }
@@ -116,12 +116,13 @@ void TitleManager::OnBlessingSettled(AdvertOffer::Outcome outcome) {
     return;
   }
   PlaySFX("SFX_game_start");
-  if (outcome != Watched) return LoadBattle(outcome == Declined ? "- OnCancel" : "- faieldAction");
+  if (outcome == Declined) return LoadBattle("TitleManager - OnGameStart() - OnCancel");
+  if (outcome == Failed) return LoadBattle("TitleManager - OnGameStart() - faieldAction");
 
   PassiveManager::Instance()->AdsBuffFlag(true);
   Achievements().CheckDailyAchieve(E::ACHIEVEMANT::ADVIEW, 1);
   PlaySFX("SFX_blessed");
-  LoadBattle("- OnFonfirm");
+  LoadBattle("TitleManager - OnGameStart() - OnFonfirm");
 }
 
 void TitleManager::StartGameDelegate() {

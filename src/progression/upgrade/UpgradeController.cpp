@@ -14,14 +14,21 @@ namespace vorne {
 namespace {
 
 /// A total, and in small print how much of it is the gunner's own and how much his gear's.
-std::string Breakdown(E::STATSTYPE stat, float total, float base, float bonus) {
-  return FormatText("{0} {1} <color=silver><size=20>({2} + <color=red>{3}</color>)</size></color>",
-                    StatCaption(stat), TotalText(total), TotalText(base), TotalText(bonus));
+std::string Breakdown(const std::string& caption, float total, float base, float bonus) {
+  return FormatText("{0} {1} <color=silver><size=20>({2} + <color=red>{3}</color>)</size></color>", caption,
+                    TotalText(total), TotalText(base), TotalText(bonus));
 }
 
 }  // namespace
 
 // Everything is read afresh at each showing, because the shop changes the same saved state.
+void UpgradeController::OnCreate() {
+  ATK = StatCaption(E::STATSTYPE::ATK);
+  DEF = StatCaption(E::STATSTYPE::DEF);
+  SPD = StatCaption(E::STATSTYPE::SPD);
+  CRT = LocalText("TEXT_STAT_CRT");
+}
+
 void UpgradeController::OnShow() {
   Popups().Push(node());
   for (int id = 0; id < std::ssize(_itemList); ++id) {
@@ -96,10 +103,10 @@ void UpgradeController::CalculateAll() {
   _totalSpd = player._attackRate + BoughtGain(E::STATSTYPE::SPD);
   _totalCrt = player._critRate + passives._critUp;
 
-  _showStatList.at(0)->text(Breakdown(E::STATSTYPE::ATK, _totalAtk, _AtkB, _AtkC));
-  _showStatList.at(1)->text(Breakdown(E::STATSTYPE::DEF, _totalDef, _DefB, _DefC));
-  _showStatList.at(2)->text(FormatText("{0} {1} /s", StatCaption(E::STATSTYPE::SPD), TotalText(_totalSpd)));
-  _showStatList.at(3)->text(FormatText("{0} {1} %", LocalText("TEXT_STAT_CRT"), TotalText(_totalCrt * 100)));
+  _showStatList.at(0)->text(Breakdown(ATK, _totalAtk, _AtkB, _AtkC));
+  _showStatList.at(1)->text(Breakdown(DEF, _totalDef, _DefB, _DefC));
+  _showStatList.at(2)->text(FormatText("{0} {1} /s", SPD, TotalText(_totalSpd)));
+  _showStatList.at(3)->text(FormatText("{0} {1} %", CRT, TotalText(_totalCrt * 100)));
 }
 
 }  // namespace vorne

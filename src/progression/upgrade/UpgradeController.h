@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -63,9 +64,12 @@ class UpgradeController : public Component {
   float _AtkB = 0, _AtkC = 0, _DefB = 0, _DefC = 0;
 
  private:
+  void OnCreate() override;
   void OnShow() override;
   float BoughtGain(E::STATSTYPE stat) const;
 
+  /// The totals' captions.
+  std::string ATK, DEF, SPD, CRT;
   E::SHOP upgrade = E::SHOP::STATS;
 };
 

@@ -47,10 +47,10 @@ void UpgradeStats::Load() {
 }
 
 void UpgradeStats::ShowLevel() {
-  const bool done = _Index >= kMaxStatLevel;
-  _isUpgrade->SetActive(!done);
-  _UpgradeDone->SetActive(done);
-  if (!done) _showPrice->text(std::to_string(price()));
+  upgradeDone = _Index >= kMaxStatLevel;
+  _isUpgrade->SetActive(!upgradeDone);
+  _UpgradeDone->SetActive(upgradeDone);
+  if (!upgradeDone) _showPrice->text(std::to_string(price()));
   showIncrease->text(GainText(Stat(), _showCurrentUpgradeStat()));
   ShowChambers();
 }
@@ -58,22 +58,25 @@ void UpgradeStats::ShowLevel() {
 void UpgradeStats::ShowChambers() {
   const UpgradeItemSprite& sprites = ShopSprites();
   const std::array icons = {_FirstSkillUnlock, _SecondSkillUnlock, _ThirdSkillUnlock};
-  std::size_t cartridges = 0, skills = 0;
+  _passiveToIndex = (first < _Index) + (second < _Index) + (third < _Index);
+  _normalToIndex = _Index - _passiveToIndex;
+  int cartridges = 0, skills = 0;
   for (int i = 0; i < kMaxStatLevel; ++i) {
-    const bool passed = i < _Index;
-    Image* chamber = IsSkillChamber(i) ? _passiveBox.at(skills) : _normalBox.at(cartridges++);
+    Image* chamber = IsSkillChamber(i) ? _passiveBox.at(skills) : _normalBox.at(cartridges);
     chamber->node().parent()->rotation = -i * xSpace();
     if (IsSkillChamber(i)) {
       icons.at(skills)->sprite = sprites.GetIconSprite(Data().GetPassiveData(_unlockPassive[skills])._icon);
-      icons.at(skills++)->node().SetActive(passed);
+      icons.at(skills)->node().SetActive(skills < _passiveToIndex);
+      ++skills;
     } else {
-      chamber->sprite = passed ? sprites._onUpgrade : sprites._offUpgrade;
+      chamber->sprite = cartridges < _normalToIndex ? sprites._onUpgrade : sprites._offUpgrade;
+      ++cartridges;
     }
   }
 }
 
 void UpgradeStats::OnBuy() {
-  if (_Index >= kMaxStatLevel || Data()._coin() < price()) return;
+  if (upgradeDone || Data()._coin() < price()) return;
   const int paid = price();
   ++_Index;
   if (_Save) Data().SetUpgrade(Stat(), _Index);
@@ -83,7 +86,7 @@ void UpgradeStats::OnBuy() {
   Achievements().CheckArchievemant(E::ACHIEVEMANT::UPGRADECOUNT, 1);
 
   _newSkill(IsSkillChamber(_Index));
-  if (_Index < kMaxStatLevel) {
+  if (!upgradeDone) {
     _turning.Stop();
     _turning = StartRoutine(Turn(_Index * xSpace()));
   } else if (std::ranges::count(Passives()._showCurrentActivePassive, _unlockPassive.back()) == 0) {

@@ -66,6 +66,9 @@ class UpgradeStats : public Component {
   int _Index = 0;
   int first = 0, second = 0, third = 0;
   std::vector<std::string> _unlockPassive;
+  // How many cartridges and how many skills have been passed.
+  int _normalToIndex = 0, _passiveToIndex = 0;
+  bool upgradeDone = false;
   bool newSkill = false;
   Routine _newSkillRutine, _turning;
 };

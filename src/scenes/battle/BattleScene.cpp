@@ -25,6 +25,7 @@ BattleScene AddMainComponents(Node& root) {
   GameManager& game = scene.game;
   game._camera = &scene.camera;
   game._cameraShakeMgr = &scene.camera.node().Add<CameraShake>();
+  game._cameraShakeMgr->camTransform = &scene.camera.node();
   game._darkGauge = &scene.gauge;
   game._uiMgr = &scene.ui;
   game._enemyManager = &scene.enemies;

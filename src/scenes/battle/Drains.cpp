@@ -19,7 +19,9 @@ Node& AddOrb(Node& pool, Node* goal) {
   Node& orb = pool.AddChild("SoulOrb");
   orb.SetActive(false);
   orb.Add<ParticleSystem>("soul_orb", ParticleSystem::Start::WhenShown);
-  orb.Add<ObjectDrain>()._endObject = goal;
+  ObjectDrain& drain = orb.Add<ObjectDrain>();
+  drain._control1Object = &pool;
+  drain._control2Object = drain._endObject = goal;
   return orb;
 }
 
