@@ -8,8 +8,8 @@
 namespace vorne {
 
 void ParticleAnimation::OnCreate() {
-  _systems = node().GetAllBelow<ParticleSystem>();
-  for (ParticleSystem* system : _systems) system->advancesItself = false;
+  particle = node().GetAllBelow<ParticleSystem>();
+  for (ParticleSystem* system : particle) system->advancesItself = false;
 }
 
 void ParticleAnimation::OnShow() { lastTime = Time::Real(); }
@@ -17,7 +17,7 @@ void ParticleAnimation::OnShow() { lastTime = Time::Real(); }
 void ParticleAnimation::OnUpdate() {
   const double now = Time::Real();
   const auto elapsed = static_cast<float>(now - std::exchange(lastTime, now));
-  for (ParticleSystem* system : _systems) system->Simulate(elapsed);
+  for (ParticleSystem* system : particle) system->Simulate(elapsed);
 }
 
 }  // namespace vorne

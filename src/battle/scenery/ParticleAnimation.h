@@ -14,7 +14,7 @@ class ParticleAnimation : public Component {
   void OnShow() override;
   void OnUpdate() override;
 
-  std::vector<ParticleSystem*> _systems;
+  std::vector<ParticleSystem*> particle;
   double lastTime = 0;
 };
 

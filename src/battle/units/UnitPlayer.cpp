@@ -6,6 +6,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/units/CounterSuccessManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
@@ -38,6 +39,16 @@ std::string KeyOfClip(const std::string& name) {
   if (mark == std::string::npos) throw std::runtime_error("the player's clip " + name + " names no state");
   const std::string rest = name.substr(mark + 1);
   return rest.substr(0, rest.find('_'));
+}
+
+bool IsPressedHard() {
+  const auto isHard = [](const auto& touch) { return touch.second >= kForceTouchPressure; };
+  try {
+    return std::ranges::any_of(World::Get().input().Touches(), isHard);
+  } catch (const std::runtime_error& error) {
+    Log::Info(std::string("caught ") + error.what());
+    return false;
+  }
 }
 
 }  // namespace
@@ -112,8 +123,7 @@ bool UnitPlayer::TakesCommands() {
 }
 
 void UnitPlayer::OnLateUpdate() {
-  const auto isHard = [](const auto& touch) { return touch.second >= kForceTouchPressure; };
-  if (std::ranges::none_of(World::Get().input().Touches(), isHard)) return;
+  if (!IsPressedHard()) return;
   if (!Game().IsButtonBlocked(UIManager::ETUTOBLOCK_SKILL)) ForceTouch();
   _isCheck3DTouch = false;
 }

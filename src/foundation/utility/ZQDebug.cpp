@@ -3,22 +3,23 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "foundation/text/LocalText.h"
 #include "foundation/utility/ZQTimeHelper.h"
 
 namespace vorne::ZQ {
 namespace {
 
-std::string TimeOfDay(const DateTime& moment) {
-  const std::chrono::hh_mm_ss time(moment.Local() - moment.LocalDate());
-  return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(),
-                     time.seconds().count());
-}
+auto TimeOfDay(const DateTime& moment) { return std::chrono::hh_mm_ss(moment.Local() - moment.LocalDate()); }
 
 }  // namespace
 
 std::string ZQDebug::GetFrontText() {
   const DateTime now = ZQTimeHelper::currentDateTime();
-  return fmt::format("{}U({}L) => ", TimeOfDay(now), TimeOfDay({now.utc, ZQTimeHelper::LocalOffset()}));
+  const auto utc = TimeOfDay(now);
+  const auto local = TimeOfDay({now.utc, ZQTimeHelper::LocalOffset()});
+  return FormatText("{0:00}:{1:00}:{2:00}U({3:00}:{4:00}:{5:00}L) => ", utc.hours().count(),
+                    utc.minutes().count(), utc.seconds().count(), local.hours().count(),
+                    local.minutes().count(), local.seconds().count());
 }
 
 void ZQDebug::Write(bool enabled, Level level, std::string_view message) {

@@ -24,7 +24,7 @@ void CostumeItem::SetItem(ShopController& controller, const CostumeData& data, b
   Fill(controller, data._passive, isLocked, ID);
 }
 
-void CostumeItem::SetLock(bool) { _costumeBG->sprite = ShopSprites()._weaponUnlockBG; }
+void CostumeItem::SetLock(bool) { _costumeBG->sprite = _sprite()._weaponUnlockBG; }
 
 const std::vector<std::string>& CostumeItem::PassiveIds() const { return _data->_passive; }
 ShopItem& CostumeItem::EquippedRow() const { return *_controller->_currentCostume(); }
@@ -32,7 +32,7 @@ bool CostumeItem::CanAfford() const { return Data()._aCoin() >= _data->_unlockPr
 void CostumeItem::AskToConfirm() { _controller->_remindPopUp->ShowPopUp(*this); }
 
 void CostumeItem::ShowLook(bool locked) {
-  const UpgradeItemSprite& sprites = ShopSprites();
+  const UpgradeItemSprite& sprites = _sprite();
   _costumeSprite->sprite = (locked ? sprites._costumeLock : sprites._costumeUnlock).at(_id);
   if (locked && _data->_type == E::COSTUMETYPE::COIN) ShowPrice(sprites._aCoinPurchase);
   _costumeBG->sprite = locked ? sprites._costuneLockBG : sprites._costuneUnlockBG;

@@ -63,7 +63,7 @@ void ShopController::OpenShop(E::SHOP whatShop) {
   _stats->SetActive(stats);
   _gunShop->SetActive(guns);
   _costume->SetActive(costumes);
-  const UpgradeItemSprite& sprites = ShopSprites();
+  const UpgradeItemSprite& sprites = _sprite();
   _statsShoptabSprite->sprite = stats ? sprites._tabOnSprite : sprites._tabOffSprite;
   _gunShoptabSprite->sprite = guns ? sprites._tabOnSprite : sprites._tabOffSprite;
   _costumeShoptabSprite->sprite = costumes ? sprites._tabOnCostumeSprite : sprites._tabOffCostumeSprite;
@@ -136,7 +136,7 @@ void ShopController::_currentCostume(CostumeItem* row) {
 void ShopController::SetCurrentWeapon(const WeaponData& gun) {
   _gunName->text(LocalText(gun._name));
   _gunDesc->text(DamageText(gun._damage));
-  _gunSprite->sprite = ShopSprites().GetGunSprite(gun._assetName);
+  _gunSprite->sprite = _sprite().GetGunSprite(gun._assetName);
   Passives().ShowWeapon(gun);
   ShowPassiveIcons(_gunPassive, gun._passive);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "foundation/Enums.h"
+#include "progression/shop/ShopParts.h"
 
 namespace vorne {
 
@@ -107,6 +108,7 @@ class ShopController : public Component {
   float _totalCrt = 0;
 
  private:
+  static const UpgradeItemSprite& _sprite() { return ShopSprites(); }
   void OnShow() override;
   void PressTab(E::SHOP tab);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "progression/shop/ShopParts.h"
 
 namespace vorne {
 
@@ -41,6 +42,7 @@ class ShopItem : public Component {
   int _id = 0;
 
  protected:
+  static const UpgradeItemSprite& _sprite() { return ShopSprites(); }
   void Fill(ShopController& controller, const std::vector<std::string>& passives, bool isLocked, int id);
   /// For the locked look of something that is for sale.
   void ShowPrice(const Sprite* currency);

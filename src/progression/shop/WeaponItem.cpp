@@ -20,7 +20,7 @@ namespace vorne {
 
 void WeaponItem::SetItem(ShopController& controller, const WeaponData& data, bool isLocked, int ID) {
   _data = &data;
-  _weaponSprite->sprite = ShopSprites().GetGunSprite(data._assetName);
+  _weaponSprite->sprite = _sprite().GetGunSprite(data._assetName);
   _weaponName->text(LocalText(data._name));
   _weaponDmg->text(DamageText(data._damage));
   _weaponPrice->text(std::to_string(data._unlockGoldPrice));
@@ -37,13 +37,13 @@ Color WeaponItem::Tint(float alpha) const {
 }
 
 void WeaponItem::ShowLook(bool locked) {
-  const UpgradeItemSprite& sprites = ShopSprites();
+  const UpgradeItemSprite& sprites = _sprite();
   if (locked && _data->_type == E::UNLOCKTYPE::GOLD) ShowPrice(sprites._coinPurchase);
   _weaponBG->sprite = locked ? sprites._weaponLockBG : sprites._weaponUnlockBG;
 }
 
 void WeaponItem::ShowShortOfFunds() const {
-  Popups().ActiveTostPopUp(LocalText("TEXT_NOT_ENOUGH_GOLD"), kRefusalColor, ShopSprites()._toastNoti.at(0));
+  Popups().ActiveTostPopUp(LocalText("TEXT_NOT_ENOUGH_GOLD"), kRefusalColor, _sprite()._toastNoti.at(0));
 }
 
 void WeaponItem::WeaponBuy() {

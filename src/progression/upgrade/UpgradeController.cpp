@@ -49,7 +49,7 @@ void UpgradeController::OpenShop(E::SHOP whatShop) {
   const bool stats = whatShop == E::SHOP::STATS;
   if (!stats && whatShop != E::SHOP::GUN) return;
   stats ? OnOpenStatShop() : OnOpenGunShop();
-  const UpgradeItemSprite& sprites = ShopSprites();
+  const UpgradeItemSprite& sprites = _sprite();
   _statsShoptabSprite->sprite = stats ? sprites._tabOnSprite : sprites._tabOffSprite;
   _gunShoptabSprite->sprite = stats ? sprites._tabOffSprite : sprites._tabOnSprite;
 }
@@ -82,8 +82,7 @@ void UpgradeController::SetCurrentItem(UpgradeItemInfo& row) {
   for (Image* icon : {_showInfoSkillOne, _showInfoSkillTwo}) {
     const bool used = slot < row._itemPassive.size();
     icon->node().SetActive(used);
-    if (used)
-      icon->sprite = ShopSprites().GetIconSprite(Data().GetPassiveData(row._itemPassive[slot++])._icon);
+    if (used) icon->sprite = _sprite().GetIconSprite(Data().GetPassiveData(row._itemPassive[slot++])._icon);
   }
 }
 

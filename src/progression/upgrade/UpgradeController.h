@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "foundation/Enums.h"
+#include "progression/shop/ShopParts.h"
 
 namespace vorne {
 
@@ -64,6 +65,7 @@ class UpgradeController : public Component {
   float _AtkB = 0, _AtkC = 0, _DefB = 0, _DefC = 0;
 
  private:
+  static const UpgradeItemSprite& _sprite() { return ShopSprites(); }
   void OnCreate() override;
   void OnShow() override;
   float BoughtGain(E::STATSTYPE stat) const;
