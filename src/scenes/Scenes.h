@@ -5,7 +5,6 @@
 
 namespace vorne {
 
-class DataManager;
 class Node;
 class World;
 
@@ -18,14 +17,5 @@ void BuildTitleScene(Node& root);
 void BuildBattleScene(Node& root);
 void BuildLoadingScene(Node& root);
 void BuildEndingScene(Node& root);
-
-// The services of the launch scene. Each is a top-level node of its own, which outlives the scene.
-void BuildPassiveService(Node& root);
-void BuildPopupService(Node& root);
-/// Also gives the hub its `_achievementSetUp`.
-void BuildAchievementService(Node& root, DataManager& data);
-void BuildHouseAdverts(Node& root);
-/// The template of the advert manager.
-void BuildAdvertMgr(Node& node);
 
 }  // namespace vorne

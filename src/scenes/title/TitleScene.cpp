@@ -7,6 +7,7 @@
 #include "scenes/Widgets.h"
 #include "scenes/achievements/AchievementsPanel.h"
 #include "scenes/hud/Speech.h"
+#include "scenes/launch/LaunchScene.h"
 #include "scenes/shop/ShopPanel.h"
 #include "scenes/skipmap/SkipMap.h"
 

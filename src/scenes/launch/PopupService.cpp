@@ -2,8 +2,8 @@
 #include "engine/render/Assets.h"
 #include "foundation/popup/PopupForm.h"
 #include "foundation/popup/PopupManager.h"
-#include "scenes/Scenes.h"
 #include "scenes/Widgets.h"
+#include "scenes/launch/LaunchScene.h"
 
 namespace vorne {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/render/Assets.h"
 #include "foundation/data/DataManager.h"
 #include "progression/achievement/AchievemantManager.h"
-#include "scenes/Scenes.h"
 #include "scenes/Widgets.h"
+#include "scenes/launch/LaunchScene.h"
 
 namespace vorne {
 namespace {

@@ -1,9 +1,10 @@
 #include "engine/platform/Platform.h"
+#include "foundation/GameOptions.h"
 #include "foundation/services/AdvertMgr.h"
 #include "foundation/services/AsyncTask.h"
 #include "foundation/services/HouseAdvert.h"
-#include "scenes/Scenes.h"
 #include "scenes/Widgets.h"
+#include "scenes/launch/LaunchScene.h"
 
 namespace vorne {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Assets.h"
 #include "foundation/data/PassiveManager.h"
-#include "scenes/Scenes.h"
 #include "scenes/Widgets.h"
+#include "scenes/launch/LaunchScene.h"
 
 namespace vorne {
 namespace {

@@ -1,3 +1,4 @@
+#include "scenes/launch/LaunchScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Assets.h"
 #include "foundation/data/DataManager.h"
