@@ -101,6 +101,7 @@ void Animator::OnStart() {
 
 void Animator::OnHide() {
   _freezes = 0;
+  _owed = 0;
   Rebind();
 }
 

@@ -63,7 +63,7 @@ void Node::Visit(const std::function<void(const Node&)>& visitor) const {
 }
 
 void Node::SetActive(bool active) {
-  if (active == _active || _doomed) return;
+  if (active == _active || (active && _doomed)) return;
   _active = active;
   if (_parent && !_parent->IsShown()) return;
   if (active) {
@@ -80,8 +80,9 @@ void Node::Restart() {
 
 void Node::Destroy() {
   if (_doomed) return;
-  SetActive(false);
+  // Doomed first, so that no hide step can show it again or doom it twice.
   _doomed = true;
+  SetActive(false);
   World::Get()._doomed.push_back(this);
 }
 

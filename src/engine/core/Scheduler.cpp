@@ -21,12 +21,11 @@ void Scheduler::Start(RoutineState& state, Component& owner) {
   state.owner = &owner;
   state.running = true;
   if (!std::exchange(state.listed, true)) _listed.push_back(state.shared_from_this());
-  if (state.executing) return;
 
-  if (!state.awaited || state.awaited->ended) {
+  if (state.awaited && !state.awaited->ended) {
+    if (state.startedAwaited) Start(*state.awaited, owner);
+  } else if (!state.executing) {
     Resume(state);
-  } else if (state.startedAwaited) {
-    Start(*state.awaited, owner);
   }
 }
 
@@ -47,23 +46,25 @@ void Scheduler::Resume(RoutineState& state) {
   state.executing = true;
   state.coroutine.resume();
   state.executing = false;
-  if (state.coroutine.done()) Finish(state);
+  if (!state.coroutine.done()) return;
+
+  if (state.failure) {
+    const std::string place = state.owner ? "routine of " + state.owner->node().Path() : "routine";
+    Log::Guarded(place, [&] { std::rethrow_exception(state.failure); });
+  }
+  Finish(state);
 }
 
 void Scheduler::Finish(RoutineState& state) {
   state.ended = true;
   state.running = false;
-  if (state.failure) {
-    const std::string place = state.owner ? "routine of " + state.owner->node().Path() : "routine";
-    Log::Guarded(place, [&] { std::rethrow_exception(state.failure); });
-  }
   for (const auto& weak : std::exchange(state.waiters, {})) {
     const auto waiter = weak.lock();
     if (!waiter || waiter->awaited.get() != &state) continue;
     if (state.failure) {
-      // What was to follow the failed step must not run.
-      waiter->ended = true;
-      waiter->running = false;
+      // What was to follow the failed step must not run, however far up the chain it waits.
+      waiter->failure = state.failure;
+      Finish(*waiter);
     } else if (waiter->running) {
       Resume(*waiter);
     }

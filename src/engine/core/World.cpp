@@ -153,8 +153,10 @@ void World::Show(Node& node) {
 void World::Hide(Node& node) {
   std::vector<Component*> components;
   CollectActive(node, components);
+  for (Component* component : components) component->StopAllRoutines();
   for (Component* component : components) {
-    component->StopAllRoutines();
+    // An earlier hide step may have shown it again.
+    if (component->node().IsShown()) continue;
     if (std::exchange(component->_shown, false)) Call(*component, &Component::OnHide);
   }
 }

@@ -23,6 +23,10 @@ class RoutineTest : public WorldFixture {
     co_await NextFrame{};
     _trace.push_back("next step");
   }
+  Routine DoesAtOnce(std::function<void()> action) {
+    action();
+    co_await NextFrame{};
+  }
   Routine Counts(int* count) {
     for (;; co_await EndOfFrame{}) ++*count;
   }
@@ -88,12 +92,24 @@ TEST_F(RoutineTest, AnAwaitedOneStopsAndResumesWithItsWaiter) {
   EXPECT_EQ(_trace, (Trace{"began", "ended", "after"}));
 }
 
+TEST_F(RoutineTest, AnAwaitedOneMayRestartItsWaiterInItsFirstStep) {
+  Routine outer;
+  outer = WaitsFor(DoesAtOnce([&] {
+    outer.Stop();
+    _owner.StartRoutine(outer);
+  }));
+  _owner.StartRoutine(outer);
+  Steps(1);
+  EXPECT_EQ(_trace, Trace{"after"});
+}
+
 TEST_F(RoutineTest, AFailureIsLoggedAndEndsOnlyThatChain) {
-  _owner.StartRoutine(WaitsFor(Does([] { throw std::runtime_error("broken"); })));
+  _owner.StartRoutine(WaitsFor(WaitsFor(Does([] { throw std::runtime_error("broken"); }))));
   _owner.StartRoutine(Waits(0.1f));
   Steps(10);
   EXPECT_EQ(_trace, (Trace{"began", "ended"}));
   EXPECT_EQ(Log::TakeErrors(), Trace{"routine of Node: broken"});
+  EXPECT_EQ(_world.RoutineCount(), 0u);
 }
 
 }  // namespace

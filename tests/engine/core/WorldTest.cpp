@@ -36,6 +36,18 @@ TEST_F(WorldTest, EveryCreationComesBeforeAnyStartInTheOrderOfAdding) {
   EXPECT_EQ(_trace, (Trace{"a create", "b create", "c create", "a show", "b show", "a start", "b start"}));
 }
 
+TEST_F(WorldTest, ANodeThatAHideStepShowsAgainKeepsAllItsComponents) {
+  struct Stubborn : Component {
+    void OnHide() override { node().SetActive(true); }
+  };
+  Node& node = NewNode();
+  node.Add<Stubborn>();
+  node.Add<Witness>(_trace, "a");
+  node.SetActive(false);
+  Steps(1);
+  EXPECT_EQ(_trace, (Trace{"a create", "a show", "a start"}));
+}
+
 TEST_F(WorldTest, ALoadFromAHandlerWaitsForTheEndOfTheStepAndHappensOnce) {
   for (const int index : {0, 1}) {
     _world.RegisterScene(index, [this](Node& root) { root.AddChild("New").Add<Witness>(_trace, "new"); });
@@ -83,7 +95,7 @@ TEST_F(WorldTest, AKeyTappedBetweenTwoStepsIsSeenGoingDownAndThenUp) {
   Steps(1);
   EXPECT_TRUE(input.WentDown(Key::D) && !input.WentUp(Key::D));
   Steps(1);
-  EXPECT_TRUE(input.WentUp(Key::D) && !input.IsHeld(Key::D));
+  EXPECT_TRUE(input.WentUp(Key::D) && !input.WentDown(Key::D));
 }
 
 }  // namespace
