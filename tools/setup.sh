@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs whichever of the Debian packages below are missing. ./play and ./test call it.
+# Installs whichever are missing of the Debian packages below and of those given as arguments. ./play and ./test
+# call it.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,7 @@ packages=(
   librsvg2-dev libpugixml-dev libstb-dev libharfbuzz-bin fonts-noto-core fonts-noto-cjk
   # Baking sound
   sox libsox-fmt-base espeak-ng abcmidi fluidsynth musescore-general-soundfont-small zip
+  "$@"
 )
 
 if ! command -v dpkg-query >/dev/null; then
