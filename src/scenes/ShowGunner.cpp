@@ -12,11 +12,7 @@ Animator& AddShowGunner(Node& parent, std::string name, Vec2 at, float scale) {
   Animator& animator = AddFigure(node, "gunner_show");
 
   const PassiveManager& gear = *PassiveManager::Instance();
-  for (Renderer& renderer : node.Get<Figure>()->renderers()) {
-    for (const auto& worn : {gear._characterMaterialFront, gear._characterMaterialBack, gear._gunMaterial}) {
-      if (renderer.material.name == worn->name) renderer.sharedMaterial = worn;
-    }
-  }
+  node.Get<Figure>()->Wear({gear._characterMaterialFront, gear._characterMaterialBack, gear._gunMaterial});
   return animator;
 }
 

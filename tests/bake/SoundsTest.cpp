@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "bake/SoundsSignal.h"
 #include "bake/Support.h"
+#include "engine/platform/Files.h"
 
 namespace vorne::bake {
 namespace {
@@ -18,43 +18,40 @@ namespace fs = std::filesystem;
 class SoundBakeTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorne-sounds-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    WriteFile(root_ / "assets/sounds/SoundList.json", R"({"BundleAssetName": "a.pack", "Data": ["SFX_a"]})");
+    WriteFile(_root / "assets/sounds/SoundList.json", R"({"BundleAssetName": "a.pack", "Data": ["SFX_a"]})");
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   // Returns the bake's complaint, if it has one.
   std::string Bake(const std::string& recipes) {
-    WriteFile(root_ / "assets/sounds/a.sound", recipes);
+    WriteFile(_root / "assets/sounds/a.sound", recipes);
     try {
-      BakeSounds(root_ / "assets", root_ / "out");
+      BakeSounds(_root / "assets", _root / "out");
     } catch (const std::runtime_error& error) {
       return error.what();
     }
     return "";
   }
 
-  fs::path root_;
+  Files::TemporaryFolder _folder;
+  const fs::path _root = _folder.Path();
 };
 
 TEST_F(SoundBakeTest, RendersAgainOnlyWhatHasChanged) {
   const std::string recipe = "sound SFX_a 0.1 -20\nlayer 0 0 noise 0.1 | lowpass 900\n";
-  const fs::path clip = root_ / "out/cache/sounds/SFX_a.ogg";
-  const fs::path pack = root_ / "out/sounds/a.pack";
+  const fs::path clip = _root / "out/cache/sounds/SFX_a.ogg";
+  const fs::path pack = _root / "out/sounds/a.pack";
   ASSERT_EQ(Bake(recipe), "");
-  const std::string first = ReadFile(clip);
+  const std::string first = Files::ReadOrThrow(clip);
   const auto written = fs::last_write_time(clip);
 
   ASSERT_EQ(Bake("# A comment.\n" + recipe), "");
   EXPECT_EQ(fs::last_write_time(clip), written);
 
   ASSERT_EQ(Bake(recipe + "master drive 9\n"), "");
-  EXPECT_EQ(ReadFile(pack).find(first), std::string::npos);
+  EXPECT_EQ(Files::ReadOrThrow(pack).find(first), std::string::npos);
 
   ASSERT_EQ(Bake(recipe), "");
-  EXPECT_NE(ReadFile(pack).find(first), std::string::npos);
+  EXPECT_NE(Files::ReadOrThrow(pack).find(first), std::string::npos);
 }
 
 TEST_F(SoundBakeTest, SaysWhereAndWhyItFails) {

@@ -1,4 +1,3 @@
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,7 +10,9 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/text/LocalText.h"
 #include "foundation/text/LocalTextData.h"
+#include "support/FakeHttp.h"
 #include "support/GameFixture.h"
+#include "support/LoopbackListener.h"
 
 namespace vorne {
 namespace {
@@ -25,25 +26,17 @@ constexpr std::string_view kServedPath = "/Web/Vorne/";
 class TableServer {
  public:
   explicit TableServer(fs::path folder) : _folder(std::move(folder)) {
-    _address.sin_family = AF_INET;
-    _address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof _address;
-    EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&_address), length), 0);
-    listen(_listener, 4);
-    getsockname(_listener, reinterpret_cast<sockaddr*>(&_address), &length);
-    setenv("no_proxy", "127.0.0.1", 1);
     _thread = std::thread([this] {
-      for (int client; (client = accept(_listener, nullptr, nullptr)) >= 0; close(client)) Answer(client);
+      for (int client; (client = _listener.Accept()) >= 0; close(client)) Answer(client);
     });
   }
 
   ~TableServer() {
-    shutdown(_listener, SHUT_RDWR);
+    _listener.ShutDown();
     _thread.join();
-    close(_listener);
   }
 
-  std::string Address() const { return fmt::format("127.0.0.1:{}", ntohs(_address.sin_port)); }
+  std::string Address() const { return _listener.Address(); }
 
  private:
   void Answer(int client) const {
@@ -59,8 +52,7 @@ class TableServer {
   }
 
   fs::path _folder;
-  int _listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in _address{};
+  LoopbackListener _listener;
   std::thread _thread;
 };
 

@@ -40,7 +40,7 @@ std::vector<SheetJob> ListSheets(const fs::path& folder) {
   std::vector<SheetJob> jobs;
   std::set<std::string> drawings;
   for (const fs::path& source : Files::Under(folder, ".svg")) {
-    const std::string stem = source.stem().string(), svg = ReadFile(source);
+    const std::string stem = source.stem().string(), svg = Files::ReadOrThrow(source);
     if (!drawings.insert(stem).second)
       throw std::runtime_error(source.string() + ": another drawing has this name");
     const DrawingInfo info = Blaming(source, [&] { return ReadDrawingInfo(svg); });
@@ -68,8 +68,8 @@ void CopyFolder(const fs::path& assets, const fs::path& out, const char* folder)
   for (const auto& entry : fs::recursive_directory_iterator(assets / folder)) {
     if (!entry.is_regular_file()) continue;
     const fs::path copy = *copies.insert(out / entry.path().lexically_relative(assets)).first;
-    const std::string content = ReadFile(entry.path());
-    if (!fs::exists(copy) || ReadFile(copy) != content) WriteFile(copy, content);
+    const std::string content = Files::ReadOrThrow(entry.path());
+    if (!fs::exists(copy) || Files::ReadOrThrow(copy) != content) WriteFile(copy, content);
   }
   RemoveFilesExcept(out / folder, copies);
 }
@@ -94,7 +94,7 @@ void BakeArt(const fs::path& assets, const fs::path& out) {
     const auto start = std::chrono::steady_clock::now();
     fs::remove(stampOf(job));
     const std::size_t bytes = Blaming(job.source, [&] {
-      return WriteAtlas(RenderPieces(ReadFile(job.source), job.skin), job.resident, job.firstSkin,
+      return WriteAtlas(RenderPieces(Files::ReadOrThrow(job.source), job.skin), job.resident, job.firstSkin,
                         fileOf(job, ""));
     });
     WriteFile(stampOf(job), job.digest);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "bake/Support.h"
+#include "engine/platform/Files.h"
 #include "engine/text/Utf8.h"
 
 namespace vorne::bake {
@@ -29,7 +30,7 @@ struct Cut {
 
 std::string EasternCharacters(const fs::path& textSheet) {
   std::set<std::uint32_t> codes;
-  for (const char32_t code : DecodeUtf8(fs::exists(textSheet) ? ReadFile(textSheet) : ""))
+  for (const char32_t code : DecodeUtf8(fs::exists(textSheet) ? Files::ReadOrThrow(textSheet) : ""))
     if (code >= kFirstSymbol) codes.insert(code);
   return fmt::format("{},{:x}", kSymbolRanges, fmt::join(codes, ","));
 }

@@ -30,7 +30,7 @@ struct SoundList {
 
 SoundList ReadSoundList(const fs::path& file) {
   try {
-    const auto json = nlohmann::json::parse(ReadFile(file));
+    const auto json = nlohmann::json::parse(Files::ReadOrThrow(file));
     return {json.at("BundleAssetName").get<std::string>(), json.at("Data").get<std::vector<std::string>>()};
   } catch (const nlohmann::json::exception& error) {
     throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
@@ -66,7 +66,7 @@ void CheckNames(const SoundList& list, const fs::path& list_file, const std::vec
 std::string DigestOf(const Recipe& recipe, const fs::path& assets) {
   std::string inputs = kRendererVersion + recipe.text;
   for (const sound::Layer& layer : recipe.layers) {
-    if (layer.source.name == "score") inputs += ReadFile(assets / layer.source.Word(0));
+    if (layer.source.name == "score") inputs += Files::ReadOrThrow(assets / layer.source.Word(0));
   }
   return Digest(inputs);
 }
@@ -119,7 +119,7 @@ void BakeSounds(const fs::path& assets, const fs::path& out) {
   std::vector<Clip> clips(recipes.size());
   InParallel(recipes.size(), [&](size_t i) { clips[i] = BakeClip(recipes[i], assets, cache); });
   Pack(clips, out / "sounds" / list.pack, cache / "pack.stamp");
-  WriteFile(out / "sounds" / list_file.filename(), ReadFile(list_file));
+  WriteFile(out / "sounds" / list_file.filename(), Files::ReadOrThrow(list_file));
 }
 
 }  // namespace vorne::bake

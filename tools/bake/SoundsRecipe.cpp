@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "bake/Support.h"
+#include "engine/platform/Files.h"
 
 namespace vorne::bake::sound {
 namespace {
@@ -86,7 +87,7 @@ std::string Step::TextFrom(size_t first) const {
 
 std::vector<Recipe> ReadRecipes(const std::filesystem::path& file) {
   std::vector<Recipe> recipes;
-  std::istringstream lines(ReadFile(file));
+  std::istringstream lines(Files::ReadOrThrow(file));
   int number = 0;
   for (std::string line; std::getline(lines, line);) {
     const std::string origin = fmt::format("{}:{}", file.string(), ++number);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "bake/Support.h"
+#include "engine/platform/Files.h"
 
 namespace vorne::bake::sound {
 namespace {
@@ -178,7 +179,7 @@ Signal Studio::Sox(Arguments input, const Arguments& effects, int channels) cons
   Append(input, effects);
   RunTool(input);
 
-  const std::string bytes = ReadFile(output);
+  const std::string bytes = Files::ReadOrThrow(output);
   Signal signal{channels, std::vector<float>(bytes.size() / sizeof(float))};
   if (signal.samples.empty()) throw std::runtime_error("it is empty");
   std::memcpy(signal.samples.data(), bytes.data(), signal.samples.size() * sizeof(float));

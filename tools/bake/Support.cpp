@@ -11,20 +11,12 @@
 #include <atomic>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
+#include "engine/platform/Files.h"
 
 namespace vorne::bake {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
 
 void WriteFile(const fs::path& file, std::string_view content) {
   fs::create_directories(file.parent_path());
@@ -40,7 +32,7 @@ std::string Digest(std::string_view content) {
 }
 
 bool IsFresh(const fs::path& stamp, std::string_view digest) {
-  return fs::exists(stamp) && ReadFile(stamp) == digest;
+  return fs::exists(stamp) && Files::ReadOrThrow(stamp) == digest;
 }
 
 void RunTool(const std::vector<std::string>& arguments) {

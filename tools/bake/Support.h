@@ -10,8 +10,7 @@ namespace vorne::bake {
 
 // Everything here throws std::runtime_error, with one line that names the file or tool and the cause.
 
-std::string ReadFile(const std::filesystem::path& file);
-/// Makes the folder if need be.
+/// Makes the folder if need be. It does not wait for the disk, as the game's saves do.
 void WriteFile(const std::filesystem::path& file, std::string_view content);
 
 /// A hash in hexadecimal. Written to a stamp file once a job has succeeded, it tells the next bake to skip

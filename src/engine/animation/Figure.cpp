@@ -82,6 +82,14 @@ void Figure::SetSkin(const Sheet* skin) {
   for (Renderer& renderer : _renderers) renderer.material.mainTexture = skin;
 }
 
+void Figure::Wear(std::initializer_list<std::shared_ptr<const Material>> materials) {
+  for (Renderer& renderer : _renderers) {
+    for (const auto& worn : materials) {
+      if (renderer.material.name == worn->name) renderer.sharedMaterial = worn;
+    }
+  }
+}
+
 Rect Figure::RestBounds(const Sprite& sprite) const {
   const Vec2 topLeft{sprite.drawnAt.x - _rig->origin.x, _rig->origin.y - sprite.drawnAt.y};
   return {topLeft - Vec2(0, sprite.size.y), topLeft + Vec2(sprite.size.x, 0)};

@@ -39,6 +39,8 @@ class Figure : public Visual {
   std::vector<Renderer>& renderers() { return _renderers; }
   /// Dresses every renderer in a sheet, such as "guardian.forest".
   void SetSkin(const Sheet* skin);
+  /// Shares each material with the renderers whose own material has its name.
+  void Wear(std::initializer_list<std::shared_ptr<const Material>> materials);
 
   const std::vector<Node*>& bones() const { return _bones; }
   const std::vector<ParticleSystem*>& effects() const { return _effects; }

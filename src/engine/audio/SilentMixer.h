@@ -18,9 +18,8 @@ class SilentMixer : public Mixer {
   bool IsPlaying(Voice voice) const override { return _playing.contains(voice); }
   void Update() override;
 
-  /// How often the clip has been started since the last ForgetPlayed.
+  /// How often the clip has been started.
   int TimesPlayed(std::string_view clip) const;
-  void ForgetPlayed() { _timesPlayed.clear(); }
   /// The settings of the clip's newest voice, or null if it is not sounding.
   const VoiceSettings* Sounding(std::string_view clip) const;
 

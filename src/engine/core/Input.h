@@ -33,7 +33,6 @@ class Input {
 
   bool WentDown(Key key) const { return _wentDown[static_cast<int>(key)]; }
   bool WentUp(Key key) const { return _wentUp[static_cast<int>(key)]; }
-  bool IsHeld(Key key) const { return _held[static_cast<int>(key)]; }
   /// The pressure of each finger on the screen, by pointer.
   const std::map<int, float>& Touches() const { return _touches; }
 

@@ -18,7 +18,6 @@ Promise::Wait Suspend(RoutineState& state, RoutineState::Wait wait, double deadl
 }  // namespace
 
 bool Routine::IsRunning() const { return _state && _state->running; }
-bool Routine::HasEnded() const { return _state && _state->ended; }
 
 void Routine::Stop() const {
   if (_state) Scheduler::Stop(*_state);

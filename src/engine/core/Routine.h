@@ -31,7 +31,6 @@ class Routine {
 
   explicit operator bool() const { return _state != nullptr; }
   bool IsRunning() const;
-  bool HasEnded() const;
   /// Does nothing to an empty routine.
   void Stop() const;
 

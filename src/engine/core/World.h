@@ -31,7 +31,6 @@ class World {
   void RegisterScene(int index, SceneBuilder builder);
   /// Takes effect at the end of the step. A second request while one is pending is ignored.
   void LoadScene(int index);
-  bool IsLoading() const { return _pendingScene.has_value(); }
   /// -1 before the first load.
   int SceneIndex() const { return _sceneIndex; }
   int SceneLoads() const { return _sceneLoads; }

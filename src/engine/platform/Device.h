@@ -32,20 +32,18 @@ class Device {
   int _targetFrameRate = 60;
 };
 
-/// No window: it only notes what was asked of it.
+/// No window: it only notes the pages that it was asked to open.
 class HeadlessDevice final : public Device {
  public:
   explicit HeadlessDevice(glm::ivec2 size = {1280, 720}) : screenSize(size) {}
 
   glm::ivec2 ScreenSize() const override { return screenSize; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
-  void Vibrate() override { ++vibrations; }
-  void KeepScreenAwake(bool awake) override { screenKeptAwake = awake; }
+  void Vibrate() override {}
+  void KeepScreenAwake(bool) override {}
 
   glm::ivec2 screenSize;
   std::vector<std::string> openedUrls;
-  int vibrations = 0;
-  bool screenKeptAwake = false;
 };
 
 }  // namespace vorne

@@ -63,27 +63,10 @@ class CurlRequest final : public HttpRequest {
   bool _done = false;
 };
 
-class CannedRequest final : public HttpRequest {
- public:
-  explicit CannedRequest(HttpResponse response) { _response = std::move(response); }
-
-  bool Poll() override { return std::exchange(_polled, true); }
-
- private:
-  bool _polled = false;
-};
-
 }  // namespace
 
 std::unique_ptr<HttpRequest> CurlHttp::Get(const std::string& url, HttpLimits limits) {
   return std::make_unique<CurlRequest>(url, limits);
-}
-
-std::unique_ptr<HttpRequest> FakeHttp::Get(const std::string& url, HttpLimits) {
-  requestedUrls.push_back(url);
-  const auto found = responses.find(url.substr(0, url.find('?')));
-  return std::make_unique<CannedRequest>(
-      found != responses.end() ? found->second : HttpResponse{0, "", "Couldn't connect to server"});
 }
 
 }  // namespace vorne

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace vorne {
 
@@ -44,16 +42,6 @@ class Http {
 class CurlHttp final : public Http {
  public:
   std::unique_ptr<HttpRequest> Get(const std::string& url, HttpLimits limits = {}) override;
-};
-
-/// Answers from a table, on the second poll.
-class FakeHttp final : public Http {
- public:
-  std::unique_ptr<HttpRequest> Get(const std::string& url, HttpLimits limits = {}) override;
-
-  /// By address, without its query. Any other address cannot be reached.
-  std::map<std::string, HttpResponse> responses;
-  std::vector<std::string> requestedUrls;
 };
 
 }  // namespace vorne

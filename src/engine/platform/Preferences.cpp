@@ -28,10 +28,6 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value ? *value : std::string(fallback);
 }
 
-void Preferences::DeleteKey(std::string_view key) {
-  if (_values.erase(std::string(key)) > 0) Save();
-}
-
 void Preferences::DeleteAll() {
   _values.clear();
   Save();

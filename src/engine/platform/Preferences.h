@@ -23,7 +23,6 @@ class Preferences {
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
-  void DeleteKey(std::string_view key);
   void DeleteAll();
 
  private:

@@ -60,12 +60,8 @@ void AddModel(UnitPlayer& player) {
   model.Add<PlayerAnimationEvent>()._player = &player;
 
   const PassiveManager& gear = *PassiveManager::Instance();
-  for (Renderer& renderer : model.Get<Figure>()->renderers()) {
-    for (const auto& worn :
-         {gear._characterMaterialFront, gear._characterMaterialBack, gear._gunInGameMaterial}) {
-      if (renderer.material.name == worn->name) renderer.sharedMaterial = worn;
-    }
-  }
+  model.Get<Figure>()->Wear(
+      {gear._characterMaterialFront, gear._characterMaterialBack, gear._gunInGameMaterial});
 }
 
 void AddGunEffects(UnitPlayer& player) {

@@ -1,11 +1,12 @@
 #include "engine/platform/Http.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <thread>
+
+#include "support/LoopbackListener.h"
 
 namespace vorne {
 namespace {
@@ -15,25 +16,15 @@ using namespace std::chrono_literals;
 /// Fetches from a local socket that is served between polls, so a poll that blocked would never end.
 /// An empty `reply` is never sent.
 HttpResponse Fetch(std::string_view reply, HttpLimits limits) {
-  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-  listen(listener, 1);
-  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-  setenv("no_proxy", "127.0.0.1", 1);
-
-  const auto request = CurlHttp().Get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)), limits);
+  const LoopbackListener listener(SOCK_NONBLOCK);
+  const auto request = CurlHttp().Get("http://" + listener.Address(), limits);
   int client = -1;
   while (!request->Poll()) {
-    if (client < 0 && (client = accept(listener, nullptr, nullptr)) >= 0)
+    if (client < 0 && (client = listener.Accept()) >= 0)
       send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     std::this_thread::sleep_for(1ms);
   }
   close(client);
-  close(listener);
   return request->Response();
 }
 
