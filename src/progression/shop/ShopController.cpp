@@ -81,8 +81,8 @@ void ShopController::OnValueChanged(Vec2 position) {
 void ShopController::CalculateAll() {
   const PassiveEffect passives = Passives().GetPassiveData();
   const PlayerData& player = Data()._playerData;
-  _totalAtk = (player._attack + BoughtGain(E::STATSTYPE::ATK) + currentWeapon->_data->_damage) *
-              (1 + passives._totalDmgUp);
+  _totalAtk =
+      (player._attack + BoughtGain(E::STATSTYPE::ATK) + currentWeapon->_damage) * (1 + passives._totalDmgUp);
   _totalDef = (player._defence + BoughtGain(E::STATSTYPE::DEF)) * (1 + passives._totalDefUp);
   _totalSpd = (player._attackRate + BoughtGain(E::STATSTYPE::SPD)) * (1 + passives._speedUp);
   _totalCrt = player._critRate + passives._critUp;

@@ -33,6 +33,9 @@ int UpgradeStatsInfo::index() const { return Data().GetUpgrade(_type); }
 int UpgradeStatsInfo::price() const { return Data()._upgradePrice.at(E::Index(_type))._data.at(index()); }
 
 void UpgradeStatsInfo::OnShow() {
+  first = Skills().at(0)._unlockLevel;
+  second = Skills().at(1)._unlockLevel;
+  third = Skills().at(2)._unlockLevel;
   _rutine = StartRoutine(SetCurrent(true));
   SetStats();
   SetPrice();
@@ -40,12 +43,14 @@ void UpgradeStatsInfo::OnShow() {
   isUpgrade = true;
 }
 
+const std::vector<Passive>& UpgradeStatsInfo::Skills() const {
+  return Data()._upgradeData.at(E::Index(_type))._data._skillUnlock;
+}
+
 const Passive* UpgradeStatsInfo::SkillAt(int pip) const {
-  const std::vector<Passive>& skills = Data()._upgradeData.at(E::Index(_type))._data._skillUnlock;
-  for (int i = 0; i < kSkillsPerStat; ++i) {
-    if (skills.at(i)._unlockLevel == pip) return &skills[i];
-  }
-  return nullptr;
+  if (pip == first) return &Skills()[0];
+  if (pip == second) return &Skills()[1];
+  return pip == third ? &Skills()[2] : nullptr;
 }
 
 float UpgradeStatsInfo::BarWidth(float pastSkill) const {

@@ -56,11 +56,14 @@ class UpgradeStatsInfo : public Component {
   void SetStats();
   Routine SetCurrent(bool onShow);
   Routine SetProgress();
+  const std::vector<Passive>& Skills() const;
   /// The skill that a pip unlocks, or null.
   const Passive* SkillAt(int pip) const;
   /// The bar's width at this level. It takes `pastSkill` more to get out from under a skill's pip.
   float BarWidth(float pastSkill) const;
 
+  /// The pips that unlock the three skills.
+  int first = 0, second = 0, third = 0;
   Routine _rutine;
   /// Once it has been shown, pips that light up are celebrated.
   bool isUpgrade = false;

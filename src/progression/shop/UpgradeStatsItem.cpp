@@ -40,7 +40,7 @@ const PassiveData& UpgradeStatsItem::GetPassiveData() const { return Data().GetP
 
 void UpgradeStatsItem::_lock(bool value) {
   __lock = value;
-  const UpgradeItemSprite& sprites = ShopSprites();
+  const UpgradeItemSprite& sprites = _itemSprite();
   if (_type == E::UPGRADETYPE::NORMAL) {
     _sprite->sprite = __lock ? sprites._onUpgradelist.at(E::Index(statstype)) : sprites._offUpgrade;
     _sprite->SetNativeSize();
@@ -55,7 +55,7 @@ void UpgradeStatsItem::ShowIconLight() {
   const int icon = _passive->_index;
   Animator*& light = _iconlights[icon];
   if (!light) {
-    Node& made = _sprite->node().Instantiate(ShopSprites()._iconLight);
+    Node& made = _sprite->node().Instantiate(_itemSprite()._iconLight);
     made.scale = Vec2(kIconLightScale);
     light = made.Get<Animator>();
   }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "foundation/Enums.h"
+#include "progression/shop/ShopParts.h"
 
 namespace vorne {
 
@@ -39,6 +40,7 @@ class UpgradeStatsItem : public Component {
   std::string _unlockPassive;
 
  private:
+  static const UpgradeItemSprite& _itemSprite() { return ShopSprites(); }
   void ShowIconLight();
 
   const PassiveData* _passive = nullptr;

@@ -20,16 +20,22 @@ namespace vorne {
 
 void WeaponItem::SetItem(ShopController& controller, const WeaponData& data, bool isLocked, int ID) {
   _data = &data;
+  _name = LocalText(data._name);
+  _desc = data._desc;
+  _damage = data._damage;
+  _type = data._type;
+  _unlockGoldPrice = data._unlockGoldPrice;
+  _passive = data._passive;
   _weaponSprite->sprite = _sprite().GetGunSprite(data._assetName);
-  _weaponName->text(LocalText(data._name));
-  _weaponDmg->text(DamageText(data._damage));
-  _weaponPrice->text(std::to_string(data._unlockGoldPrice));
-  Fill(controller, data._passive, isLocked, ID);
+  _weaponName->text(_name);
+  _weaponDmg->text(DamageText(_damage));
+  _weaponPrice->text(std::to_string(_unlockGoldPrice));
+  Fill(controller, _passive, isLocked, ID);
 }
 
-const std::vector<std::string>& WeaponItem::PassiveIds() const { return _data->_passive; }
+const std::vector<std::string>& WeaponItem::PassiveIds() const { return _passive; }
 ShopItem& WeaponItem::EquippedRow() const { return *_controller->_currentWeapon(); }
-bool WeaponItem::CanAfford() const { return Data()._coin() >= _data->_unlockGoldPrice; }
+bool WeaponItem::CanAfford() const { return Data()._coin() >= _unlockGoldPrice; }
 void WeaponItem::AskToConfirm() { _controller->_remindPopUp->ShowPopUp(*this); }
 
 Color WeaponItem::Tint(float alpha) const {
@@ -38,7 +44,7 @@ Color WeaponItem::Tint(float alpha) const {
 
 void WeaponItem::ShowLook(bool locked) {
   const UpgradeItemSprite& sprites = _sprite();
-  if (locked && _data->_type == E::UNLOCKTYPE::GOLD) ShowPrice(sprites._coinPurchase);
+  if (locked && _type == E::UNLOCKTYPE::GOLD) ShowPrice(sprites._coinPurchase);
   _weaponBG->sprite = locked ? sprites._weaponLockBG : sprites._weaponUnlockBG;
 }
 
@@ -47,9 +53,9 @@ void WeaponItem::ShowShortOfFunds() const {
 }
 
 void WeaponItem::WeaponBuy() {
-  if (_data->_type != E::UNLOCKTYPE::GOLD || !Data().GetItemData(_id) || !CheckFunds()) return;
-  Data().AddCoin(-_data->_unlockGoldPrice);
-  TrackingManager::TrackGoldUse(_data->_unlockGoldPrice, TrackingManager::GoldUseType::Buy_weapon);
+  if (_type != E::UNLOCKTYPE::GOLD || !Data().GetItemData(_id) || !CheckFunds()) return;
+  Data().AddCoin(-_unlockGoldPrice);
+  TrackingManager::TrackGoldUse(_unlockGoldPrice, TrackingManager::GoldUseType::Buy_weapon);
   TrackingManager::TrackBuyWeapon(_data->_id);
   AnalyticsManager::WeaponBuy(_data->_name);
 
@@ -65,7 +71,7 @@ void WeaponItem::WeaponBuy() {
 
 void WeaponItem::Equip() {
   _controller->_currentWeapon(this);
-  Passives()._weaponDamage = _data->_damage;
+  Passives()._weaponDamage = _damage;
   Data().PlayerEquipID(_id);
   _controller->_playerAni->SetTrigger("Equip");
 }
@@ -79,8 +85,7 @@ void WeaponItem::OnWeaponShowInfo(const Node& position) { ShowInfo(position, tru
 
 void WeaponItem::ShowInfo(const Node& position, bool isCurrentWeapon) {
   _info->node().SetActive(true);
-  _info->ShowInfo(_weaponSprite->sprite, _weaponName->text(), _data->_desc, _data->_damage, _data->_passive,
-                  position, isCurrentWeapon);
+  _info->ShowInfo(_weaponSprite->sprite, _name, _desc, _damage, _passive, position, isCurrentWeapon);
 }
 
 }  // namespace vorne

@@ -29,6 +29,7 @@ class WeaponItem : public ShopItem {
   Label* _weaponPrice = nullptr;
 
   const WeaponData* _data = nullptr;
+  float _damage = 0;
 
  private:
   const std::vector<std::string>& PassiveIds() const override;
@@ -40,6 +41,14 @@ class WeaponItem : public ShopItem {
   void Equip() override;
 
   void ShowInfo(const Node& position, bool isCurrentWeapon);
+
+  /// In the player's language.
+  std::string _name;
+  /// A text key.
+  std::string _desc;
+  E::UNLOCKTYPE _type = E::UNLOCKTYPE::GOLD;
+  int _unlockGoldPrice = 0;
+  std::vector<std::string> _passive;
 };
 
 }  // namespace vorne
