@@ -10,5 +10,5 @@ cmake --preset quick --log-level=WARNING >/dev/null
 
 (($#)) || set -- src tools
 find "$@" -name '*.cpp' -print0 |
-  xargs -0 -n 4 -P "${JOBS:-$(nproc)}" $tidy -p build/quick --quiet --extra-arg=-fno-caret-diagnostics --extra-arg=-w
+  xargs -0 -n 1 -P "${JOBS:-$(nproc)}" $tidy -p build/quick --quiet --extra-arg=-fno-caret-diagnostics --extra-arg=-w
 echo "clang-tidy found nothing."

@@ -5,6 +5,7 @@
 namespace vorne {
 namespace {
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and lround is slow for every vertex.
 std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); }
 
 }  // namespace

@@ -131,7 +131,8 @@ std::vector<int> UtilFuncs::GetIntArray(int num) {
 void UtilFuncs::LocalTextFontChanger(Label& text) {
   if (DataManager::Instance()->_languageKey() == "ko_KR") return SetFont(text, kTextFont);
   SetFont(text, kDisplayFont);
-  text.style.size = static_cast<float>(static_cast<int>(text.style.size) * 7518 / 10000);
+  const int wholeSize = static_cast<int>(text.style.size) * 7518 / 10000;
+  text.style.size = static_cast<float>(wholeSize);
 }
 
 E::PASSIVETYPE UtilFuncs::GetPassiveType(std::string_view text) {
