@@ -4,7 +4,8 @@
 
 namespace vorne {
 
-/// A pointer target that looks pressed while it is: what is drawn on and below its node darkens and sinks a little.
+/// A pointer target that looks pressed while it is: what is drawn on and below its node darkens and sinks a
+/// little.
 class Button : public PointerTarget {
  public:
   bool IsPressed() const { return _presses > 0; }

@@ -4,7 +4,8 @@
 
 namespace vorne {
 
-/// The top of a tree of widgets. Below it, lengths are design pixels and the origin is the middle of the screen.
+/// The top of a tree of widgets. Below it, lengths are design pixels and the origin is the middle of the
+/// screen.
 class Canvas : public Component {
  public:
   enum class Kind {

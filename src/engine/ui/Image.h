@@ -6,8 +6,8 @@
 
 namespace vorne {
 
-/// Fills its node's rectangle with a sprite, nine-sliced if that has borders, or with plain colour if it has none.
-/// It does not take the pointer.
+/// Fills its node's rectangle with a sprite, nine-sliced if that has borders, or with plain colour if it has
+/// none. It does not take the pointer.
 class Image : public Visual {
  public:
   enum class Fill { Whole, FromLeft, FromRight };

@@ -15,8 +15,8 @@ class Label : public Visual {
 
   TextStyle style;
   Color color;
-  /// Makes the node's rectangle follow the text whenever that is set: its height, or both ways. A wrapped text
-  /// then breaks at `maxWidth`, if there is one.
+  /// Makes the node's rectangle follow the text whenever that is set: its height, or both ways. A wrapped
+  /// text then breaks at `maxWidth`, if there is one.
   enum class Fit { None, Height, Both } fit = Fit::None;
   float maxWidth = 0;
 

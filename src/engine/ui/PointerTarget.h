@@ -17,8 +17,8 @@ struct PointerEvent {
 /// A bare one is an invisible blocker.
 ///
 /// `up` always follows `down`, wherever the pointer has gone and even if the node was hidden meanwhile. Then
-/// comes `click`, if the pointer is still inside and was not dragged. A drag goes to the nearest target, this one
-/// or one above it, that listens to `drag`; where none does, moving the pointer is no drag.
+/// comes `click`, if the pointer is still inside and was not dragged. A drag goes to the nearest target, this
+/// one or one above it, that listens to `drag`; where none does, moving the pointer is no drag.
 class PointerTarget : public Visual {
  public:
   /// One that is not interactable still blocks, but fires nothing except a pending `up`.

@@ -4,10 +4,11 @@
 
 namespace vorne {
 
-/// Shows a part of its content through its node's rectangle, and scrolls by drag, wheel and inertia in real time.
+/// Shows a part of its content through its node's rectangle, and scrolls by drag, wheel and inertia in real
+/// time.
 ///
-/// The content hangs by its left edge (or its top) on the view's: its position is 0 at the start, and its x falls
-/// (or its y grows) as it scrolls. Code may set that position; it is pulled back within the ends.
+/// The content hangs by its left edge (or its top) on the view's: its position is 0 at the start, and its x
+/// falls (or its y grows) as it scrolls. Code may set that position; it is pulled back within the ends.
 class ScrollView : public PointerTarget {
  public:
   enum class Axis { Horizontal, Vertical };
@@ -53,7 +54,8 @@ class ScrollView : public PointerTarget {
   std::optional<Vec2> _reported;
 };
 
-/// Stacks its shown children downwards from its origin, each centred in its own height, and takes their height.
+/// Stacks its shown children downwards from its origin, each centred in its own height, and takes their
+/// height.
 class VerticalList : public Component {
  public:
   explicit VerticalList(float spacing) : _spacing(spacing) {}
