@@ -10,7 +10,7 @@ namespace vorne {
 
 void PlayerAnimationEvent::OnCreate() {
   const auto toPlayer = [this](void (UnitPlayer::*event)()) {
-    return [this, event](const ClipEvent&) { (_player->*event)(); };
+    return [this, event](const ClipEvent&) { std::invoke(event, _player); };
   };
   node().Get<Animator>()->Listen({
       {"EventAttackActive", [this](const ClipEvent& event) { EventAttackActive(event.text); }},
