@@ -150,7 +150,8 @@ Routine GameManager::SmallShot() { return ShowSkipHits(&UIManager::SkipAttackEff
 
 Routine GameManager::ShowSkipHits(void (UIManager::*hit)()) {
   while (_shotEffect) {
-    (_uiMgr->*hit)();
+    // Not `->*`, which g++ 12 miscompiles on a field under the sanitizers.
+    std::invoke(hit, _uiMgr);
     co_await Seconds{CosmeticRandom().Float(0.01f, 0.03f)};
   }
 }

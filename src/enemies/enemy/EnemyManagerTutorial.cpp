@@ -21,7 +21,7 @@ Routine EnemyManager::CommandFrontEnemy(EnemyCommand command) {
   while (_enemyLive.empty() || !_enemyLive.front()->_live || _enemyLive.front()->_isMoving) {
     co_await EndOfFrame{};
   }
-  (_enemyLive.front()->*command)();
+  std::invoke(command, _enemyLive.front());
 }
 
 }  // namespace vorne
