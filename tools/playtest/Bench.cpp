@@ -26,7 +26,7 @@ double Percentile(std::vector<double> samples, double share) {
 }  // namespace
 
 Tally RunBench(const Overrides& overrides) {
-  std::vector<double> steps, draws, loads;
+  std::vector<double> steps, stepsWithoutSave, draws, loads;
   Tally tally;
   for (const int start : kBusiestWaves) {
     const Setup setup =
@@ -35,8 +35,10 @@ Tally RunBench(const Overrides& overrides) {
                         .drawn = true});
     Driver driver(setup);
     int sceneLoads = 0;
+    int writes = 0;
     std::size_t sheets = 0;
     driver.onStep = [&](double stepMs, double drawMs) {
+      const bool hasSaved = std::exchange(writes, Files::WriteCount()) != Files::WriteCount();
       const bool hasLoaded = std::exchange(sheets, driver.LoadedSheets()) < driver.LoadedSheets();
       if (hasLoaded && GameManager::Instance() && Game()._gameState() != E::GAMESTATE::READY &&
           !Game().HasEnded()) {
@@ -47,6 +49,7 @@ Tally RunBench(const Overrides& overrides) {
         if (driver.world().SceneIndex() != kLaunchScene) loads.push_back(stepMs + drawMs);
       } else if (GameManager::Instance() && Game()._gameState() == E::GAMESTATE::PLAY) {
         steps.push_back(stepMs);
+        if (!hasSaved) stepsWithoutSave.push_back(stepMs);
         draws.push_back(drawMs);
       }
     };
@@ -63,6 +66,7 @@ Tally RunBench(const Overrides& overrides) {
   Report(tally)
       .Add("frames", static_cast<double>(draws.size()))
       .Add("step_ms_p99", Percentile(steps, 0.99))
+      .Add("step_without_save_ms_p99", Percentile(stepsWithoutSave, 0.99))
       .Add("draw_ms_median", Percentile(draws, 0.5))
       .Add("draw_ms_p99", Percentile(draws, 0.99))
       .Add("scene_load_ms_max", Percentile(loads, 1))

@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kFileMode = 0644;
 
+int writeCount = 0;
+
 bool ReadAll(int descriptor, std::string& bytes) {
   std::array<char, 1 << 16> block;
   for (;;) {
@@ -67,6 +69,7 @@ std::string ReadOrThrow(const fs::path& file) {
 }
 
 bool Write(const fs::path& file, std::string_view bytes) {
+  ++writeCount;
   const fs::path draft = file.string() + ".tmp";
   int error = WriteAndSync(draft, bytes);
   if (error == 0 && rename(draft.c_str(), file.c_str()) != 0) error = errno;
@@ -75,6 +78,8 @@ bool Write(const fs::path& file, std::string_view bytes) {
   Log::Warning("cannot write " + file.string() + ": " + std::strerror(error));
   return false;
 }
+
+int WriteCount() { return writeCount; }
 
 bool Exists(const fs::path& file) {
   std::error_code ignored;

@@ -27,6 +27,9 @@ std::string ReadOrThrow(const std::filesystem::path& file);
 /// On failure the old file stays, the cause is logged as a warning and the result is false.
 bool Write(const std::filesystem::path& file, std::string_view bytes);
 
+/// How often `Write` has been called. The benchmark tells by it which steps waited for the disk.
+int WriteCount();
+
 bool Exists(const std::filesystem::path& file);
 
 /// The files with that extension anywhere under `folder`, sorted. None if there is no such folder.

@@ -1,6 +1,7 @@
 #include "engine/platform/SdlGraphics.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -12,6 +13,7 @@ namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr int kBytesPerPixel = 4;
+constexpr int kLargeBlockBytes = 1 << 20;
 
 // The OpenGL driver never frees some of what it allocates as it starts and first draws. That is no leak of
 // ours.
@@ -84,6 +86,8 @@ SdlGraphics::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 SdlGraphics::SdlGraphics(Mode mode, int width, int height, const char* title)
     : _video(mode), _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
   [[maybe_unused]] const DriverCalls driverCalls{};
+  // Left alone, the allocator learns to keep picture-sized blocks, and a dropped texture is never given back.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   if (SDL_DisplayMode desktop; mode == Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
     width = desktop.w;
     height = desktop.h;
