@@ -215,7 +215,8 @@ Animator& AddPendant(Node& root, EnemyBoss& boss) {
 
 Animator& AddStatue(Node& root, EnemyBoss& boss) {
   Animator& statue = AddRig(root, "statue", kStatuePlace);
-  AmongFigures(Hidden(statue), kBossDepth + 1).Add<EnemyBossAnimationEvent>(boss);
+  // Baal's close-up covers it along with the scenery.
+  AmongFigures(Hidden(statue), kBossBackdropDepth + 1).Add<EnemyBossAnimationEvent>(boss);
   return statue;
 }
 

@@ -17,13 +17,34 @@ namespace {
 constexpr Color kAccents[EnemyBoss::kBodyCount] = {Color::Hex(0xcfe4ff), Color::Hex(0x7cf0a0),
                                                    Color::Hex(0x6cc8ff), Color::Hex(0xc88cff),
                                                    Color::Hex(0xff5a3c)};
+/// The light behind each, deep enough for his body to stand out. Baal is red, so his is the night's blue.
+constexpr Color kBacklights[EnemyBoss::kBodyCount] = {Color::Hex(0xb02840), Color::Hex(0x0c6c70),
+                                                      Color::Hex(0x3428a0), Color::Hex(0x8c1c78),
+                                                      Color::Hex(0x2c54b8)};
 constexpr Color kNight = Color::Hex(0x05060c);
 /// The close-up keeps the boss right of the middle, so the words go left.
 constexpr Vec2 kPlatePlace{-365, -172};
 constexpr float kPlateTilt = 3;
 constexpr float kPlateScale = 0.85f;
-/// Behind the boss, and before the scenery.
-constexpr float kBackdropDepth = 5;
+
+/// Colours the backdrop for the boss who stands before it.
+class Backlight : public Component {
+ public:
+  Backlight(const EnemyBoss& boss, Image& glow, Image& rays) : _boss(boss), _glow(glow), _rays(rays) {}
+
+ private:
+  void OnLateUpdate() override {
+    for (int body = 0; body < EnemyBoss::kBodyCount; ++body) {
+      if (!_boss._monsters[body]->IsActive()) continue;
+      _glow.color = kBacklights[body].WithAlpha(0.85f);
+      _rays.color = Lerp(kBacklights[body], kWhite, 0.3f).WithAlpha(0.45f);
+    }
+  }
+
+  const EnemyBoss& _boss;
+  Image& _glow;
+  Image& _rays;
+};
 
 void AddCinemaBars(Node& card) {
   constexpr Vec2 kSize{1400, 140};
@@ -67,18 +88,18 @@ void AddCard(BattleScene& scene, EnemyBoss& boss) {
   card.Add<EnemyBossAnimationEvent>(boss);
 }
 
-void AddBackdrop(BattleScene& scene) {
+void AddBackdrop(BattleScene& scene, const EnemyBoss& boss) {
   // On the screen rather than in the world, so that it frames every boss alike.
   Node& backdrop = AddCanvas(scene.root, "BossBackdrop", Canvas::Kind::Pixels, Layer::Default);
-  backdrop.depth = kBackdropDepth;
+  backdrop.depth = kBossBackdropDepth;
   backdrop.SetActive(false);
-  AddVeil(backdrop, "Dark", Color::Hex(0x12060e, 0.92f));
+  AddVeil(backdrop, "Dark", kNight.WithAlpha(0.96f));
 
   Node& burst = backdrop.AddChild("Burst", {220, 0});
-  AddGlow(burst, "Glow", {0, 0}, {1700, 1300}, Color::Hex(0xc8283c, 0.85f));
+  Image& glow = AddGlow(burst, "Glow", {0, 0}, {1700, 1300}, kWhite);
   Image& rays = AddImage(burst, "Rays", "boss_card/rays", {0, 0}, Vec2(2000));
-  rays.color = Color::Hex(0xff6a48, 0.45f);
   rays.blend = Blend::Additive;
+  backdrop.Add<Backlight>(boss, glow, rays);
   backdrop.Add<Animator>("boss_backdrop");
   scene.game._bossBg = &backdrop;
 }
@@ -86,7 +107,7 @@ void AddBackdrop(BattleScene& scene) {
 }  // namespace
 
 void BuildBossCard(BattleScene& scene, EnemyBoss& boss) {
-  AddBackdrop(scene);
+  AddBackdrop(scene, boss);
   AddCard(scene, boss);
 }
 
