@@ -2,6 +2,7 @@
 #include "engine/render/Assets.h"
 #include "foundation/popup/PopupForm.h"
 #include "foundation/popup/PopupManager.h"
+#include "progression/achievement/AchievemantManager.h"
 #include "scenes/Widgets.h"
 #include "scenes/launch/LaunchScene.h"
 
@@ -111,14 +112,29 @@ PopupForm* BuildErrorForm(Node& parent) {
   return &builder.form;
 }
 
+/// Keeps toasts over a window's ribbon, where they hide nothing that the player needs. An achievement's
+/// banner has that place first, and a purchase can bring both.
+class ToastPlacer : public Component {
+  static constexpr Vec2 kOverHeading = OnScreen(640, 48);
+  static constexpr Vec2 kUnderBanner = OnScreen(640, 140);
+
+  static bool IsBannerUp() {
+    const AchievemantManager* goals = AchievemantManager::Instance();
+    return goals && goals->_popUpAnimator->node().Require("Completion").opacity > 0;
+  }
+
+  void OnLateUpdate() override { node().position = IsBannerUp() ? kUnderBanner : kOverHeading; }
+};
+
 void BuildToast(Node& canvas, PopupManager& popups) {
-  Node& anchor = canvas.AddChild("ToastAnchor", {0, 150});
-  Node& toast = AddImage(anchor, "Toast", "ui/toast", {0, 0}, {540, 84}).node();
+  Node& anchor = canvas.AddChild("ToastAnchor");
+  anchor.Add<ToastPlacer>();
+  Node& toast = AddImage(anchor, "Toast", "ui/toast", {0, 0}, {470, 84}).node();
   // The icon takes its sprite's own size, so it is its holder that scales it to fit.
-  Node& holder = toast.AddChild("IconHolder", {-196, 0});
+  Node& holder = toast.AddChild("IconHolder", {-166, 0});
   holder.scale = Vec2(0.8f);
   popups._toastImage = &AddImage(holder, "Icon", "icons/gold");
-  popups._toastText = &AddLabel(toast, "ToastText", "", {26, 0}, {380, 56}, {.size = 28});
+  popups._toastText = &AddLabel(toast, "ToastText", "", {26, 0}, {320, 56}, {.size = 28});
   popups._toastAnimator = &anchor.Add<Animator>("toast");
   popups._toastAnimator->realTime = true;
   popups._toastDefault = Assets::GetSprite("icons/gold");
