@@ -7,6 +7,7 @@
 #include "engine/animation/Figure.h"
 #include "engine/particles/ParticleSystem.h"
 #include "scenes/Widgets.h"
+#include "scenes/battle/FadeWhenRunEnds.h"
 
 namespace vorne {
 namespace {
@@ -61,6 +62,7 @@ EnemyHP& AddBar(Node& parent, std::string name, Vec2 at, Vec2 size, Color color)
   fill.node().pivot = {0, 0.5f};
   fill.color = color;
 
+  node.Add<FadeWhenRunEnds>();
   EnemyHP& bar = node.Add<EnemyHP>();
   bar._hp = &fill.node();
   return bar;

@@ -9,6 +9,7 @@
 #include "interface/hud/SkillOnEffectEvent.h"
 #include "interface/hud/UIManager.h"
 #include "scenes/Widgets.h"
+#include "scenes/battle/FadeWhenRunEnds.h"
 #include "scenes/hud/HudParts.h"
 
 namespace vorne {
@@ -27,7 +28,10 @@ constexpr Color kEmber = Color::Hex(0xffa040);
 
 /// A node with a canvas of its own, so that the tutorial can raise it.
 Node& AddControl(Node& hud, std::string name, Vec2 at, Vec2 size) {
-  return hud.AddChild(std::move(name), at, size).Add<Canvas>(Canvas::Kind::Nested, Layer::UI).node();
+  Node& control = hud.AddChild(std::move(name), at, size);
+  control.Add<Canvas>(Canvas::Kind::Nested, Layer::UI);
+  control.Add<FadeWhenRunEnds>();
+  return control;
 }
 
 Button& AddControlButton(BattleScene& scene, Node& hud, std::string name, Vec2 at, Vec2 reach) {
