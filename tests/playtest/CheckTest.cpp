@@ -29,6 +29,43 @@ TEST_F(CheckTest, FindsWhatIsWrongWithATranslation) {
   }
 }
 
+TEST(LineFaultsTest, FindsBreaksThatALanguageWouldNotMake) {
+  const struct {
+    const char *column, *text;
+    std::vector<std::string> lines;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"JA",
+       "この墓は我が手で掘った。入れ！",
+       {"この墓は我が手で掘った。入", "れ！"},
+       {"breaks inside a phrase: で掘った。入|れ！", "leaves \"れ！\" alone on the last line"}},
+      {"JA", "この墓は我が手で掘った。入れ！", {"この墓は我が手で", "掘った。入れ！"}, {}},
+      {"JA", "この墓は我が手で掘った。入\nれ！", {"この墓は我が手で掘った。入", "れ！"}, {}},
+      {"zh_TW",
+       "所需命中 -3 次。",
+       {"所需命中 -3", "次。"},
+       {"parts a number from its unit: 命中 -3 |次。", "leaves \"次。\" alone on the last line"}},
+      {"zh_TW",
+       "所需命中 -3\n次。",
+       {"所需命中 -3", "次。"},
+       {"parts a number from its unit: 命中 -3\\n|次。"}},
+      {"zh_TW", "所需命中 -3 次。", {"所需命中", "-3 次。"}, {}},
+      {"FR", "Tenez bon <color=red>trois</color> coups !", {"Tenez bon", "trois coups !"}, {}},
+      {"FR",
+       "Tenez bon trois coups à",
+       {"Tenez bon trois coups", "à"},
+       {"leaves \"à\" alone on the last line"}},
+      {"DE", "Ein Hieb\n\nkommt", {"Ein Hieb", "", "kommt"}, {}},
+      {"DE",
+       "Ein Hieb kommt",
+       {"Ein Hieb", "kommt!"},
+       {"line 2 \"kommt!\" is not what the text holds there"}},
+      {"DE", "Ein Hieb kommt", {"Ein Hieb"}, {"draws no line for \"kommt\""}},
+  };
+  for (const auto& [column, text, lines, faults] : cases)
+    EXPECT_EQ(LineFaults(column, text, lines), faults) << column << " " << text;
+}
+
 TEST_F(CheckTest, FailsOnATextOrASoundThatOnlyTheCodeHas) {
   const Files::TemporaryFolder sources;
   Files::Write(sources.Path() / "Shop.cpp",

@@ -87,8 +87,10 @@ LineEnd FindLineEnd(std::span<const Cell> cells, float width) {
   return {cells.size()};
 }
 
-void AddLine(TextLayout& layout, std::span<const Cell> cells, float scale) {
+void AddLine(TextLayout& layout, std::span<const Cell> cells, std::size_t first, float scale) {
   TextLayout::Line& line = layout.lines.emplace_back();
+  line.first = first;
+  line.count = cells.size();
   float tallest = 0;
   float x = -cells[0].kerning * scale;
   for (const Cell& cell : cells) {
@@ -108,11 +110,11 @@ void AddLine(TextLayout& layout, std::span<const Cell> cells, float scale) {
 TextLayout LayOutAt(float size, std::span<const Cell> cells, const TextStyle& style, Vec2 box) {
   const float scale = size / style.size;
   TextLayout layout{.fittedSize = size};
-  while (!cells.empty()) {
-    const LineEnd end = FindLineEnd(cells, style.wrap ? box.x / scale : 0);
-    AddLine(layout, cells.first(end.count), scale);
+  for (std::size_t first = 0; first < cells.size();) {
+    const LineEnd end = FindLineEnd(cells.subspan(first), style.wrap ? box.x / scale : 0);
+    AddLine(layout, cells.subspan(first, end.count), first, scale);
     layout.overflows |= end.cutsWord;
-    cells = cells.subspan(end.count);
+    first += end.count;
   }
   layout.overflows |= box.x > 0 && layout.size.x > box.x + 2 * kTolerance;
   layout.overflows |= box.y > 0 && layout.size.y - size * kLeading > box.y + kTolerance;

@@ -18,8 +18,6 @@
 namespace vorne::playtest {
 namespace {
 
-constexpr int kLanguages = static_cast<int>(ZQ::ZQ_LANGUAGE::French) + 1;
-
 std::multiset<std::string> Matches(const std::string& text, const std::regex& pattern, int group = 0) {
   return {std::sregex_token_iterator(text.begin(), text.end(), pattern, group), {}};
 }
