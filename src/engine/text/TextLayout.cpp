@@ -1,11 +1,10 @@
 #include "engine/text/TextLayout.h"
 
-#include <linebreak.h>
-
 #include <span>
 
 #include "engine/platform/Typeface.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/text/Markup.h"
 
 namespace vorne {
@@ -31,26 +30,11 @@ struct Cell {
   bool IsBlank() const { return glyph.code == U' ' || glyph.code == U'\u3000' || EndsLine(); }
 };
 
-bool IsHangul(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; }
-
-/// A small kana, or the bar of a long vowel: it belongs to the syllable before it.
-bool ContinuesKana(char32_t code) {
-  constexpr std::u32string_view kKana = U"ぁぃぅぇぉっゃゅょァィゥェォッャュョー";
-  return kKana.find(code) != kKana.npos;
-}
-
 void MarkBreaks(std::vector<Cell>& cells) {
-  [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-  std::vector<utf32_t> codes;
-  for (const Cell& cell : cells) codes.push_back(cell.glyph.code);
-  std::vector<char> breaks(codes.size());
-  set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
-  for (size_t i = 0; i + 1 < cells.size(); ++i) {
-    // The standard rules break Korean between any two syllables, but it reads better with its words whole.
-    const bool inKoreanWord = !cells[i].IsBlank() && (IsHangul(codes[i]) || IsHangul(codes[i + 1]));
-    cells[i].mayBreakAfter =
-        breaks[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord && !ContinuesKana(codes[i + 1]);
-  }
+  std::u32string codes;
+  for (const Cell& cell : cells) codes += cell.glyph.code;
+  const std::vector<bool> breaks = LineBreaks(codes);
+  for (size_t i = 0; i + 1 < cells.size(); ++i) cells[i].mayBreakAfter = breaks[i + 1];
 }
 
 std::vector<Cell> Measure(std::string_view markup, const TextStyle& style) {
@@ -87,6 +71,48 @@ LineEnd FindLineEnd(std::span<const Cell> cells, float width) {
   return {cells.size()};
 }
 
+bool IsStranded(std::span<const Cell> line) {
+  return std::ranges::count_if(line, [](const Cell& cell) { return IsLetter(cell.glyph.code); }) < 2;
+}
+
+/// A wrapped paragraph should not end in a line of a single letter, so the line before gives up words or
+/// phrases to it while they fit. `lines` are those of one paragraph, from `first`.
+void KeepCompanyOnTheLastLine(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t first,
+                              float width) {
+  size_t last = first;
+  for (size_t line = 0; line + 1 < lines.size(); ++line) last += lines[line].count;
+  while (lines.size() >= 2 && !lines[lines.size() - 2].cutsWord) {
+    LineEnd& before = lines[lines.size() - 2];
+    LineEnd& after = lines.back();
+    if (!IsStranded(cells.subspan(last, after.count))) return;
+    const size_t start = last - before.count;
+    size_t pulled = last - 1;
+    while (pulled > start && !cells[pulled - 1].mayBreakAfter) --pulled;
+    const size_t count = last + after.count - pulled;
+    if (pulled == start || FindLineEnd(cells.subspan(pulled, count), width).count != count) return;
+    before.count = pulled - start;
+    after.count = count;
+    last = pulled;
+  }
+}
+
+/// The lines of a text, each as many cells as it takes.
+std::vector<LineEnd> BreakLines(std::span<const Cell> cells, float width) {
+  std::vector<LineEnd> all;
+  for (size_t first = 0; first < cells.size();) {
+    std::vector<LineEnd> paragraph;
+    size_t end = first;
+    do {
+      paragraph.push_back(FindLineEnd(cells.subspan(end), width));
+      end += paragraph.back().count;
+    } while (end < cells.size() && !cells[end - 1].EndsLine());
+    if (width > 0) KeepCompanyOnTheLastLine(cells, paragraph, first, width);
+    all.insert(all.end(), paragraph.begin(), paragraph.end());
+    first = end;
+  }
+  return all;
+}
+
 void AddLine(TextLayout& layout, std::span<const Cell> cells, std::size_t first, float scale) {
   TextLayout::Line& line = layout.lines.emplace_back();
   line.first = first;
@@ -110,11 +136,11 @@ void AddLine(TextLayout& layout, std::span<const Cell> cells, std::size_t first,
 TextLayout LayOutAt(float size, std::span<const Cell> cells, const TextStyle& style, Vec2 box) {
   const float scale = size / style.size;
   TextLayout layout{.fittedSize = size};
-  for (std::size_t first = 0; first < cells.size();) {
-    const LineEnd end = FindLineEnd(cells.subspan(first), style.wrap ? box.x / scale : 0);
-    AddLine(layout, cells.subspan(first, end.count), first, scale);
-    layout.overflows |= end.cutsWord;
-    first += end.count;
+  std::size_t first = 0;
+  for (const LineEnd& line : BreakLines(cells, style.wrap ? box.x / scale : 0)) {
+    AddLine(layout, cells.subspan(first, line.count), first, scale);
+    layout.overflows |= line.cutsWord;
+    first += line.count;
   }
   layout.overflows |= box.x > 0 && layout.size.x > box.x + 2 * kTolerance;
   layout.overflows |= box.y > 0 && layout.size.y - size * kLeading > box.y + kTolerance;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/LineBreaks.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Utf8.h"
 
@@ -20,20 +21,49 @@ std::string LinesOf(const TextLayout& layout) {
 
 float WidthOf(std::string_view text) { return LayOutText(text, {}, {0, 0}).size.x; }
 
-TEST(TextLayoutTest, BreaksLinesAsEachScriptDoes) {
+TEST(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
   const struct {
-    const char *text, *widthOf, *lines;
+    const char *locale, *text, *widthOf, *lines;
   } cases[] = {
-      {"hold your ground", "hold your g", "holdyour|ground"},
-      {"one\n\ntwo", "one two", "one||two"},
-      {"Bien joué !", "Bien joué", "Bien|joué!"},
-      {"攻击敌人", "攻击敌", "攻击敌|人"},
-      {"攻击敌。", "攻击敌", "攻击|敌。"},
-      {"必殺ショット", "必殺ショ", "必殺|ショット"},
-      {"적을 공격하세요", "적을 공격하세", "적을|공격하세요"},
+      {"en_US", "hold your ground", "hold your g", "holdyour|ground"},
+      {"en_US", "one\n\ntwo", "one two", "one||two"},
+      {"FR", "Bien joué !", "Bien joué", "Bien|joué!"},
+      {"FR", "Il dit «\u202fNon\u202f»", "Il dit «\u202fNon", "Ildit|«\u202fNon\u202f»"},
+      {"FR", "Tiens bon\u00a0!", "Tiens bon", "Tiens|bon\u00a0!"},
+      {"zh_CN", "攻击敌人", "攻击敌", "攻击|敌人"},
+      {"zh_TW", "所需命中 -3 次。", "所需命中 -3 ", "所需命中|-3次。"},
+      {"zh_TW", "完美格擋判定 +0.05 秒。", "完美格擋判定 +0.05", "完美格擋判定|+0.05秒。"},
+      {"JA", "この墓は我が手で掘った。入れ！", "この墓は我が手で掘った。入",
+       "この墓は我が手で掘った。|入れ！"},
+      {"JA", "スキルショットのダメージ+60%。", "スキルショットのダ", "スキルショットの|ダメージ+60%。"},
+      {"ko_KR", "적을 공격하세요", "적을 공격하세", "적을|공격하세요"},
   };
-  for (const auto& [text, widthOf, lines] : cases)
-    EXPECT_EQ(LinesOf(LayOutText(text, {.wrap = true}, {WidthOf(widthOf), 0})), lines);
+  for (const auto& [locale, text, widthOf, lines] : cases) {
+    SetLineBreakLocale(locale);
+    EXPECT_EQ(LinesOf(LayOutText(text, {.wrap = true}, {WidthOf(widthOf), 0})), lines)
+        << locale << " " << text;
+  }
+  SetLineBreakLocale("");
+}
+
+TEST(TextLayoutTest, PullsWordsDownOntoALastLineOfOneLetter) {
+  const struct {
+    const char *locale, *text, *widthOf, *lines;
+  } cases[] = {
+      {"en_US", "hold your ground a", "hold your ground", "holdyour|grounda"},
+      {"zh_TW", "黑夜就屬於我！", "黑夜就屬於", "黑夜就屬|於我！"},
+      {"zh_CN", "攻击敌。", "攻击敌", "攻|击敌。"},
+      // Each paragraph on its own, and a written break is the writer's.
+      {"en_US", "hold your ground a\nb", "hold your ground", "holdyour|grounda|b"},
+      // A word too long to share a line stays where it is.
+      {"en_US", "unshakeable a", "unshakeable", "unshakeable|a"},
+  };
+  for (const auto& [locale, text, widthOf, lines] : cases) {
+    SetLineBreakLocale(locale);
+    EXPECT_EQ(LinesOf(LayOutText(text, {.wrap = true}, {WidthOf(widthOf), 0})), lines)
+        << locale << " " << text;
+  }
+  SetLineBreakLocale("");
 }
 
 TEST(TextLayoutTest, ShrinksBeforeItCutsAWordOrOverflows) {
