@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "engine/text/LineBreaks.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Utf8.h"
@@ -21,10 +23,22 @@ std::string LinesOf(const TextLayout& layout) {
 
 float WidthOf(std::string_view text) { return LayOutText(text, {}, {0, 0}).size.x; }
 
+/// A text wrapped in a language at the width of some of it, and the lines that it should give.
+struct Wrapping {
+  const char *locale, *text, *widthOf, *lines;
+};
+
+void ExpectLines(std::span<const Wrapping> cases) {
+  for (const auto& [locale, text, widthOf, lines] : cases) {
+    SetLineBreakLocale(locale);
+    EXPECT_EQ(LinesOf(LayOutText(text, {.wrap = true}, {WidthOf(widthOf), 0})), lines)
+        << locale << " " << text;
+  }
+  SetLineBreakLocale("");
+}
+
 TEST(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
-  const struct {
-    const char *locale, *text, *widthOf, *lines;
-  } cases[] = {
+  const Wrapping cases[] = {
       {"en_US", "hold your ground", "hold your g", "holdyour|ground"},
       {"en_US", "one\n\ntwo", "one two", "one||two"},
       {"FR", "Bien joué !", "Bien joué", "Bien|joué!"},
@@ -38,18 +52,11 @@ TEST(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
       {"JA", "スキルショットのダメージ+60%。", "スキルショットのダ", "スキルショットの|ダメージ+60%。"},
       {"ko_KR", "적을 공격하세요", "적을 공격하세", "적을|공격하세요"},
   };
-  for (const auto& [locale, text, widthOf, lines] : cases) {
-    SetLineBreakLocale(locale);
-    EXPECT_EQ(LinesOf(LayOutText(text, {.wrap = true}, {WidthOf(widthOf), 0})), lines)
-        << locale << " " << text;
-  }
-  SetLineBreakLocale("");
+  ExpectLines(cases);
 }
 
 TEST(TextLayoutTest, PullsWordsDownOntoALastLineOfOneLetter) {
-  const struct {
-    const char *locale, *text, *widthOf, *lines;
-  } cases[] = {
+  const Wrapping cases[] = {
       {"en_US", "hold your ground a", "hold your ground", "holdyour|grounda"},
       {"zh_TW", "黑夜就屬於我！", "黑夜就屬於", "黑夜就屬|於我！"},
       {"zh_CN", "攻击敌。", "攻击敌", "攻|击敌。"},
@@ -58,12 +65,7 @@ TEST(TextLayoutTest, PullsWordsDownOntoALastLineOfOneLetter) {
       // A word too long to share a line stays where it is.
       {"en_US", "unshakeable a", "unshakeable", "unshakeable|a"},
   };
-  for (const auto& [locale, text, widthOf, lines] : cases) {
-    SetLineBreakLocale(locale);
-    EXPECT_EQ(LinesOf(LayOutText(text, {.wrap = true}, {WidthOf(widthOf), 0})), lines)
-        << locale << " " << text;
-  }
-  SetLineBreakLocale("");
+  ExpectLines(cases);
 }
 
 TEST(TextLayoutTest, ShrinksBeforeItCutsAWordOrOverflows) {
