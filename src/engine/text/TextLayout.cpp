@@ -71,25 +71,82 @@ LineEnd FindLineEnd(std::span<const Cell> cells, float width) {
   return {cells.size()};
 }
 
-bool IsStranded(std::span<const Cell> line) {
-  return std::ranges::count_if(line, [](const Cell& cell) { return IsLetter(cell.glyph.code); }) < 2;
+/// Greedily: as much on each line as fits, from `first` to the end of its paragraph.
+std::vector<LineEnd> FillParagraph(std::span<const Cell> cells, size_t first, float width) {
+  std::vector<LineEnd> lines;
+  size_t end = first;
+  do {
+    lines.push_back(FindLineEnd(cells.subspan(end), width));
+    end += lines.back().count;
+  } while (end < cells.size() && !cells[end - 1].EndsLine());
+  return lines;
+}
+
+/// A line that began at `at` would begin a sentence or a clause.
+bool FollowsClause(std::span<const Cell> cells, size_t at) {
+  constexpr std::u32string_view kWide = U"。！？、，；：";
+  constexpr std::u32string_view kNarrow = U".!?";
+  size_t end = at;
+  while (end > 0 && cells[end - 1].IsBlank()) --end;
+  if (end == 0) return false;
+  const char32_t code = cells[end - 1].glyph.code;
+  return kWide.find(code) != kWide.npos || (end < at && kNarrow.find(code) != kNarrow.npos);
+}
+
+/// A line that can end with a sentence or a clause does, where the paragraph takes no more lines for it.
+void EndLinesWithClauses(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t first,
+                         float width) {
+  size_t start = first;
+  for (size_t line = 0; line + 1 < lines.size(); start += lines[line++].count) {
+    for (size_t at = start + lines[line].count - 1; at > start; --at) {
+      if (!cells[at - 1].mayBreakAfter || !FollowsClause(cells, at)) continue;
+      const std::vector<LineEnd> rest = FillParagraph(cells, at, width);
+      if (line + 1 + rest.size() <= lines.size()) {
+        lines.resize(line + 1);
+        lines[line] = {at - start};
+        lines.insert(lines.end(), rest.begin(), rest.end());
+      }
+      break;
+    }
+  }
+}
+
+size_t CountLetters(std::span<const Cell> cells) {
+  return static_cast<size_t>(
+      std::ranges::count_if(cells, [](const Cell& cell) { return IsLetter(cell.glyph.code); }));
+}
+
+/// Of the scripts whose every character is a syllable or a word, and no spaces.
+bool IsWide(std::span<const Cell> line) {
+  constexpr char32_t kWideScripts = 0x2e80;
+  return !line.empty() && line.front().glyph.code >= kWideScripts &&
+         std::ranges::none_of(line, [](const Cell& cell) { return cell.glyph.code == U' '; });
 }
 
 /// A wrapped paragraph should not end in a line of a single letter, so the line before gives up words or
-/// phrases to it while they fit. `lines` are those of one paragraph, from `first`.
+/// phrases to it while they fit. Two wide characters look left behind too, unless they are a sentence of
+/// their own, but for them the line before gives up no more than it keeps. `lines` are those of one
+/// paragraph, from `first`.
 void KeepCompanyOnTheLastLine(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t first,
                               float width) {
+  constexpr size_t kWideCompany = 3;
   size_t last = first;
   for (size_t line = 0; line + 1 < lines.size(); ++line) last += lines[line].count;
   while (lines.size() >= 2 && !lines[lines.size() - 2].cutsWord) {
     LineEnd& before = lines[lines.size() - 2];
     LineEnd& after = lines.back();
-    if (!IsStranded(cells.subspan(last, after.count))) return;
+    const std::span<const Cell> lastLine = cells.subspan(last, after.count);
+    const bool alone = CountLetters(lastLine) < 2;
+    if (!alone && (!IsWide(lastLine) || CountLetters(lastLine) >= kWideCompany || FollowsClause(cells, last)))
+      return;
     const size_t start = last - before.count;
     size_t pulled = last - 1;
     while (pulled > start && !cells[pulled - 1].mayBreakAfter) --pulled;
     const size_t count = last + after.count - pulled;
     if (pulled == start || FindLineEnd(cells.subspan(pulled, count), width).count != count) return;
+    if (!alone &&
+        CountLetters(cells.subspan(start, pulled - start)) < CountLetters(cells.subspan(pulled, count)))
+      return;
     before.count = pulled - start;
     after.count = count;
     last = pulled;
@@ -100,15 +157,13 @@ void KeepCompanyOnTheLastLine(std::span<const Cell> cells, std::vector<LineEnd>&
 std::vector<LineEnd> BreakLines(std::span<const Cell> cells, float width) {
   std::vector<LineEnd> all;
   for (size_t first = 0; first < cells.size();) {
-    std::vector<LineEnd> paragraph;
-    size_t end = first;
-    do {
-      paragraph.push_back(FindLineEnd(cells.subspan(end), width));
-      end += paragraph.back().count;
-    } while (end < cells.size() && !cells[end - 1].EndsLine());
-    if (width > 0) KeepCompanyOnTheLastLine(cells, paragraph, first, width);
+    std::vector<LineEnd> paragraph = FillParagraph(cells, first, width);
+    if (width > 0) {
+      EndLinesWithClauses(cells, paragraph, first, width);
+      KeepCompanyOnTheLastLine(cells, paragraph, first, width);
+    }
     all.insert(all.end(), paragraph.begin(), paragraph.end());
-    first = end;
+    for (const LineEnd& line : paragraph) first += line.count;
   }
   return all;
 }

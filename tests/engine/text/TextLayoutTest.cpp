@@ -44,7 +44,6 @@ TEST(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
       {"FR", "Bien joué !", "Bien joué", "Bien|joué!"},
       {"FR", "Il dit «\u202fNon\u202f»", "Il dit «\u202fNon", "Ildit|«\u202fNon\u202f»"},
       {"FR", "Tiens bon\u00a0!", "Tiens bon", "Tiens|bon\u00a0!"},
-      {"zh_CN", "攻击敌人", "攻击敌", "攻击|敌人"},
       {"zh_TW", "所需命中 -3 次。", "所需命中 -3 ", "所需命中|-3次。"},
       {"zh_TW", "完美格擋判定 +0.05 秒。", "完美格擋判定 +0.05", "完美格擋判定|+0.05秒。"},
       {"JA", "この墓は我が手で掘った。入れ！", "この墓は我が手で掘った。入",
@@ -55,15 +54,32 @@ TEST(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
   ExpectLines(cases);
 }
 
-TEST(TextLayoutTest, PullsWordsDownOntoALastLineOfOneLetter) {
+TEST(TextLayoutTest, PullsWordsDownOntoAShortLastLine) {
   const Wrapping cases[] = {
       {"en_US", "hold your ground a", "hold your ground", "holdyour|grounda"},
-      {"zh_TW", "黑夜就屬於我！", "黑夜就屬於", "黑夜就屬|於我！"},
+      {"zh_TW", "黑夜就屬於我！", "黑夜就屬於", "黑夜就|屬於我！"},
       {"zh_CN", "攻击敌。", "攻击敌", "攻|击敌。"},
       // Each paragraph on its own, and a written break is the writer's.
       {"en_US", "hold your ground a\nb", "hold your ground", "holdyour|grounda|b"},
       // A word too long to share a line stays where it is.
       {"en_US", "unshakeable a", "unshakeable", "unshakeable|a"},
+      // Two wide characters are too few, but not when they are a sentence, nor at the cost of a shorter line.
+      {"JA", "Vorneが気に入ったら教えてください。", "Vorneが気に入ったら教えてくだ",
+       "Vorneが気に入ったら教えて|ください。"},
+      {"JA", "この墓は我が手で掘った。入れ！", "この墓は我が手で掘った。入",
+       "この墓は我が手で掘った。|入れ！"},
+      {"zh_CN", "攻击敌人", "攻击敌", "攻击|敌人"},
+  };
+  ExpectLines(cases);
+}
+
+TEST(TextLayoutTest, EndsALineWithASentenceOrAClauseWhereThatTakesNoMoreLines) {
+  const Wrapping cases[] = {
+      {"JA", "刃を見ろ。息を整えろ。", "刃を見ろ。息を", "刃を見ろ。|息を整えろ。"},
+      {"zh_TW", "盯住刀鋒，穩住呼吸。", "盯住刀鋒，穩住", "盯住刀鋒，|穩住呼吸。"},
+      {"ko_KR", "칼날을 봐. 숨을 골라.", "칼날을 봐. 숨을", "칼날을봐.|숨을골라."},
+      {"en_US", "Hold fast. Fire now", "Hold fast. Fire", "Holdfast.|Firenow"},
+      {"en_US", "Go. Hold your ground now", "Go. Hold your ground", "Go.Holdyourground|now"},
   };
   ExpectLines(cases);
 }
