@@ -116,30 +116,42 @@ size_t CountLetters(std::span<const Cell> cells) {
       std::ranges::count_if(cells, [](const Cell& cell) { return IsLetter(cell.glyph.code); }));
 }
 
-/// Of the scripts whose every character is a syllable or a word, and no spaces.
-bool IsWide(std::span<const Cell> line) {
+size_t CountSpaces(std::span<const Cell> cells) {
+  while (!cells.empty() && cells.back().IsBlank()) cells = cells.first(cells.size() - 1);
+  return static_cast<size_t>(
+      std::ranges::count(cells, U' ', [](const Cell& cell) { return cell.glyph.code; }));
+}
+
+/// Less than a line needs so as not to look left behind at the end of its paragraph, though no fault: two
+/// characters of the scripts whose every character is a syllable or a word, unless they are a sentence of
+/// their own; a number alone; or a single word under a line of several.
+bool LooksLeftBehind(std::span<const Cell> cells, size_t before, size_t last, size_t count) {
   constexpr char32_t kWideScripts = 0x2e80;
-  return !line.empty() && line.front().glyph.code >= kWideScripts &&
-         std::ranges::none_of(line, [](const Cell& cell) { return cell.glyph.code == U' '; });
+  constexpr size_t kWideCompany = 3;
+  constexpr size_t kSeveralWords = 3;
+  const std::span<const Cell> line = cells.subspan(last, count);
+  const bool wide = line.front().glyph.code >= kWideScripts && CountSpaces(line) == 0;
+  if (wide) return CountLetters(line) < kWideCompany && !FollowsClause(cells, last);
+  const bool number = std::ranges::all_of(line, [](const Cell& cell) {
+    return !IsLetter(cell.glyph.code) || (cell.glyph.code >= U'0' && cell.glyph.code <= U'9');
+  });
+  return number ||
+         (CountSpaces(line) == 0 && CountSpaces(cells.subspan(before, last - before)) + 1 >= kSeveralWords);
 }
 
 /// A wrapped paragraph should not end in a line of a single letter, so the line before gives up words or
-/// phrases to it while they fit. Two wide characters look left behind too, unless they are a sentence of
-/// their own, but for them the line before gives up no more than it keeps. `lines` are those of one
-/// paragraph, from `first`.
+/// phrases to it while they fit. It gives them to a line that only looks left behind too, but no more than it
+/// keeps itself. `lines` are those of one paragraph, from `first`.
 void KeepCompanyOnTheLastLine(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t first,
                               float width) {
-  constexpr size_t kWideCompany = 3;
   size_t last = first;
   for (size_t line = 0; line + 1 < lines.size(); ++line) last += lines[line].count;
   while (lines.size() >= 2 && !lines[lines.size() - 2].cutsWord) {
     LineEnd& before = lines[lines.size() - 2];
     LineEnd& after = lines.back();
-    const std::span<const Cell> lastLine = cells.subspan(last, after.count);
-    const bool alone = CountLetters(lastLine) < 2;
-    if (!alone && (!IsWide(lastLine) || CountLetters(lastLine) >= kWideCompany || FollowsClause(cells, last)))
-      return;
     const size_t start = last - before.count;
+    const bool alone = CountLetters(cells.subspan(last, after.count)) < 2;
+    if (!alone && !LooksLeftBehind(cells, start, last, after.count)) return;
     size_t pulled = last - 1;
     while (pulled > start && !cells[pulled - 1].mayBreakAfter) --pulled;
     const size_t count = last + after.count - pulled;

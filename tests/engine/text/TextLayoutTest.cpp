@@ -69,6 +69,12 @@ TEST(TextLayoutTest, PullsWordsDownOntoAShortLastLine) {
       {"JA", "この墓は我が手で掘った。入れ！", "この墓は我が手で掘った。入",
        "この墓は我が手で掘った。|入れ！"},
       {"zh_CN", "攻击敌人", "攻击敌", "攻击|敌人"},
+      // Nor does a number alone, or a single word under several.
+      {"RU", "Теперь можно начинать со счёта 75.", "Теперь можно начинать со счёта",
+       "Теперьможноначинатьсо|счёта75."},
+      {"DE", "Sieh dir eine Werbung an und erhalte", "Sieh dir eine Werbung an und",
+       "SiehdireineWerbungan|underhalte"},
+      {"DE", "Halte den Knopf", "Halte den", "Halteden|Knopf"},
   };
   ExpectLines(cases);
 }
@@ -79,7 +85,7 @@ TEST(TextLayoutTest, EndsALineWithASentenceOrAClauseWhereThatTakesNoMoreLines) {
       {"zh_TW", "盯住刀鋒，穩住呼吸。", "盯住刀鋒，穩住", "盯住刀鋒，|穩住呼吸。"},
       {"ko_KR", "칼날을 봐. 숨을 골라.", "칼날을 봐. 숨을", "칼날을봐.|숨을골라."},
       {"en_US", "Hold fast. Fire now", "Hold fast. Fire", "Holdfast.|Firenow"},
-      {"en_US", "Go. Hold your ground now", "Go. Hold your ground", "Go.Holdyourground|now"},
+      {"en_US", "Go. Hold your ground now", "Go. Hold your ground", "Go.Holdyour|groundnow"},
   };
   ExpectLines(cases);
 }
