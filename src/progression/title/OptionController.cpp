@@ -32,6 +32,19 @@ void OptionController::OnCreate() {
 
 void OptionController::OnShow() { Popups().Push(node()); }
 
+// The close button, the back key and a tutorial replay all leave the panel, and the window may be closed over
+// it: whichever way, the volumes that the sliders show are the ones kept.
+void OptionController::OnHide() { SaveVolumes(); }
+
+void OptionController::OnDestroy() { SaveVolumes(); }
+
+void OptionController::SaveVolumes() {
+  DataManager* data = DataManager::Instance();
+  if (!data) return;
+  if (data->BGMVolume() != BGMSlider->value()) data->BGMVolume(BGMSlider->value());
+  if (data->SFXVolume() != SFXSlider->value()) data->SFXVolume(SFXSlider->value());
+}
+
 void OptionController::SetBGMVolume(float volume) {
   _bgmSprite->sprite = volume == 0 ? _bgmVolumeOff : _bgmVolumeOn;
   SoundManager::Instance()->SetVolBGMSound(volume);
