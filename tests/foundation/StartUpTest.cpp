@@ -7,6 +7,7 @@
 
 #include "engine/ui/Label.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/data/LoadingManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/text/LocalText.h"
 #include "foundation/text/LocalTextData.h"
@@ -193,6 +194,24 @@ TEST_F(StartUpTest, PicksTheTextColumnByTheSystemLanguage) {
   EXPECT_NE(LocalText("TEXT_ADVERT_BODY").find('\n'), std::string::npos);
   EXPECT_EQ(LocalText("text_exit_desc"), "");
   _expectedErrors = 1;
+}
+
+TEST_F(StartUpTest, ALoadingScreenStartsItsLoadOnce) {
+  LaunchToTitle();
+  Node& keeper = game().world().root().AddChild("Keeper");
+  keeper.KeepAcrossScenes();
+  Label& label = keeper.AddChild("Label").Add<Label>("");
+  keeper.Add<LoadingManager>().progressLabel = &label;
+  const int loads = game().world().SceneLoads();
+  game().Step();
+  EXPECT_EQ(game().world().SceneIndex(), kLoadingScene);
+
+  // Its load is done, even when the game has moved on from that scene before the screen looks again.
+  LoadScene(kTitleScene);
+  game().Wait(1);
+  EXPECT_EQ(game().world().SceneLoads(), loads + 2);
+  EXPECT_EQ(game().world().SceneIndex(), kTitleScene);
+  EXPECT_EQ(label.text(), "COMPLTETE");
 }
 
 TEST_F(StartUpTest, TheLoadingSceneStaysPutAndASecondLaunchSceneKeepsTheServices) {
