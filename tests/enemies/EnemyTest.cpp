@@ -143,6 +143,28 @@ TEST_F(EnemyTest, AFireballOutlivesItsWitchAndStrikesOnce) {
   EXPECT_EQ(game().mixer().TimesPlayed("SFX_fireball_blowup"), 1);
 }
 
+TEST_F(EnemyTest, OnlyTheBodiesThatHoldAStaffThrowFromIt) {
+  StartAt(0);
+  const struct {
+    const char* type;
+    bool throws;
+  } bodies[] = {{"MON_GUARDIAN_1_NORMAL", true},
+                {"MON_WITCH_1_NORMAL", true},
+                {"MON_TANKER_1_NORMAL", false},
+                {"MON_GHOUL_1_NORMAL", false}};
+  const auto fireballs = [] { return Game().node().GetAllBelow<FireballAttack>().size(); };
+  for (const auto& body : bodies) {
+    SCOPED_TRACE(body.type);
+    // A staff in every hand: the tanker holds only his sword and shield, and the generic body nothing.
+    for (Figure* figure : Manager()._enemyDead.front()->node().GetAllBelow<Figure>())
+      figure->renderers().push_back({.name = "Weapon", .rigid = true, .node = &figure->node()});
+    CBaseEmemy& enemy = Summon(body.type);
+    const std::size_t before = fireballs();
+    enemy.MonsterSkill1();
+    EXPECT_EQ(fireballs(), before + (body.throws ? 1 : 0));
+  }
+}
+
 TEST_F(EnemyTest, TheBossComesOnceTheQuotaHasFallenButNotAfterTheTimeOut) {
   for (const bool timesOut : {false, true}) {
     StartAt(kKillsPerWave - 3);
