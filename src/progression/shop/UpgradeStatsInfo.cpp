@@ -56,7 +56,7 @@ const Passive* UpgradeStatsInfo::SkillAt(int pip) const {
 float UpgradeStatsInfo::BarWidth(float pastSkill, bool pastThird) const {
   const int pip = index() - 2;
   if (pip < 0) return 0;
-  const bool underSkill = pip == first || pip == second || (pastThird && pip == third);
+  const bool underSkill = SkillAt(pip) && (pastThird || pip != third);
   return _stats.at(pip)->node().position.x + (underSkill ? pastSkill : 0);
 }
 

@@ -32,11 +32,9 @@ void OptionController::OnCreate() {
 
 void OptionController::OnShow() { Popups().Push(node()); }
 
-// The close button, the back key and a tutorial replay all leave the panel, and the window may be closed over
-// it: whichever way, the volumes that the sliders show are the ones kept.
+// The close button, the back key, a tutorial replay and a window closed over the panel all hide it (a
+// destroyed node is hidden first): whichever way, the volumes that the sliders show are the ones kept.
 void OptionController::OnHide() { SaveVolumes(); }
-
-void OptionController::OnDestroy() { SaveVolumes(); }
 
 void OptionController::SaveVolumes() {
   DataManager* data = DataManager::Instance();

@@ -45,7 +45,6 @@ class OptionController : public Component {
   void OnCreate() override;
   void OnShow() override;
   void OnHide() override;
-  void OnDestroy() override;
   void SaveVolumes();
 };
 
