@@ -152,15 +152,16 @@ TEST_F(EnemyTest, EveryWindUpAndBlowGlintsOverItsOwnEnemysHalfOfTheWay) {
       if (!inFront) Summon(kGuardian);
       CBaseEmemy& enemy = Summon("MON_" + model + "_1_NORMAL", everyBlow);
       if (inFront) Summon(kGuardian);
+      const Node& lunge = enemy._animator->node().Require("lunge");
       int glints = 0;
       Await([&] {
         for (const Node* glint :
              {enemy._preAttackNoticeParticles[body], enemy._attackNoticeParticles[body]}) {
           if (!glint->IsShown() || enemy._isMoving) continue;
           ++glints;
-          const float off = std::abs(glint->WorldPosition().x - enemy.node().WorldPosition().x);
+          const float off = std::abs(glint->WorldPosition().x - lunge.WorldPosition().x);
           if (off + reach > kHalfWay) {
-            ADD_FAILURE() << "glints " << off << " from its place in " << enemy._animator->StateName()
+            ADD_FAILURE() << "glints " << off << " from its body in " << enemy._animator->StateName()
                           << " at " << enemy._animator->StateTime();
             return true;
           }

@@ -48,13 +48,13 @@ Node& AddShadow(Node& body, float width) {
 }
 
 /// Keeps a glint over its own enemy's half of the way to the next. A low wind-up reaches back (or forward)
-/// into the next enemy's place, and a glint drawn over that one would seem to be its own.
+/// into the next enemy's place, and a glint drawn over that one would seem to be its own. `body` is the bone
+/// that carries the whole body through its dashes.
 class OverItsOwnEnemy : public Component {
  public:
-  explicit OverItsOwnEnemy(const Node& enemy) : _enemy(enemy) {}
+  explicit OverItsOwnEnemy(const Node& body) : _body(body) {}
 
-  /// From the enemy's place to the farthest middle of a glint: half the way to the next place, less the
-  /// glint's reach.
+  /// From the body to the farthest middle of a glint: half the way to the next place, less the glint's reach.
   static constexpr float kReach = 0.55f;
 
  private:
@@ -62,19 +62,19 @@ class OverItsOwnEnemy : public Component {
   void OnLateUpdate() override { Keep(); }
   void Keep() {
     const Vec2 at = node().parent()->WorldPosition();
-    const float place = _enemy.WorldPosition().x;
-    node().SetWorldPosition({std::clamp(at.x, place - kReach, place + kReach), at.y});
+    const float body = _body.WorldPosition().x;
+    node().SetWorldPosition({std::clamp(at.x, body - kReach, body + kReach), at.y});
   }
 
-  const Node& _enemy;
+  const Node& _body;
 };
 
 /// The glint before a blow. No speech balloon may hide it.
-Node& AddWarning(const CBaseEmemy& enemy, Node& bone, std::string_view effect) {
+Node& AddWarning(const Node& body, Node& bone, std::string_view effect) {
   Node& glint = AddHiddenEffect(bone, effect);
   glint.layer = Layer::Labels;
   glint.depth = -3;
-  glint.Add<OverItsOwnEnemy>(enemy.node());
+  glint.Add<OverItsOwnEnemy>(body);
   return glint;
 }
 
@@ -98,8 +98,8 @@ void AddBody(CBaseEmemy& enemy, const Look& look) {
   enemy._stuns.push_back(&AddStunMarker(body, overHead - Vec2(0, 0.35f)));
   enemy._spines.push_back(&body.Require("spine"));
   enemy._shadows.push_back(&AddShadow(body, look.shadowWidth));
-  enemy._preAttackNoticeParticles.push_back(&AddWarning(enemy, notice, "notice_windup"));
-  enemy._attackNoticeParticles.push_back(&AddWarning(enemy, notice, "notice_blow"));
+  enemy._preAttackNoticeParticles.push_back(&AddWarning(body.Require("lunge"), notice, "notice_windup"));
+  enemy._attackNoticeParticles.push_back(&AddWarning(body.Require("lunge"), notice, "notice_blow"));
 }
 
 void AddSpellEffects(CBaseEmemy& enemy) {
