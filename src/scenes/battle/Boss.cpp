@@ -104,8 +104,11 @@ EnemyHP& AddDefenceBar(EnemyBoss& boss, std::string name, int parts = 1) {
 }
 
 void AddMurmur(EnemyBoss& boss) {
-  AddBody(boss, "boss1", {-1.9f, -0.1f});
-  boss._stuns.back() = &AddStunMarker(*boss._hpbars.back(), {-0.35f, -0.42f});
+  constexpr Vec2 kBarFromHead{-1.9f, -0.1f};
+  // The stars hang from the bar, which does not turn with his head, but they circle over his crown.
+  constexpr Vec2 kStarsFromHead{-0.05f, 0.58f};
+  AddBody(boss, "boss1", kBarFromHead);
+  boss._stuns.back() = &AddStunMarker(*boss._hpbars.back(), kStarsFromHead - kBarFromHead);
   boss._stuns.back()->scale = Vec2(1.7f);
 }
 
