@@ -46,9 +46,12 @@ log_file=$(dirname "$(readlink -f "$0")")/../$log
 mkdir -p "$(dirname "$log_file")"
 : >"$log_file"
 
+count=${#missing[@]}
 names=${missing[*]:0:5}
-((${#missing[@]} <= 5)) || names+=" and $((${#missing[@]} - 5)) more"
-echo "Installing ${#missing[@]} packages ($names). This takes a few minutes; apt-get's output goes to $log."
+((count <= 5)) || names+=" and $((count - 5)) more"
+what="$count packages"
+((count > 1)) || what="1 package"
+echo "Installing $what ($names). This can take minutes; apt-get's output goes to $log."
 "${as_root[@]}" apt-get update -qq >>"$log_file" 2>&1 ||
   echo "The package lists could not be refreshed; trying the old ones." >&2
 if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
