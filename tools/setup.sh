@@ -46,12 +46,12 @@ log_file=$(dirname "$(readlink -f "$0")")/../$log
 mkdir -p "$(dirname "$log_file")"
 : >"$log_file"
 
-count=${#missing[@]}
+# "1 package", "3 packages"
+counted() { if (($1 == 1)); then echo "1 package"; else echo "$1 packages"; fi; }
+
 names=${missing[*]:0:5}
-((count <= 5)) || names+=" and $((count - 5)) more"
-what="$count packages"
-((count > 1)) || what="1 package"
-echo "Installing $what ($names). This can take minutes; apt-get's output goes to $log."
+((${#missing[@]} <= 5)) || names+=" and $((${#missing[@]} - 5)) more"
+echo "Installing $(counted ${#missing[@]}) ($names). This can take minutes; apt-get's output goes to $log."
 "${as_root[@]}" apt-get update -qq >>"$log_file" 2>&1 ||
   echo "The package lists could not be refreshed; trying the old ones." >&2
 if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
@@ -60,4 +60,4 @@ if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
   tail -n 12 "$log_file" >&2
   exit 1
 fi
-echo "Installed them and what they need: $(grep -c '^Setting up ' "$log_file" || true) packages in all."
+echo "Installed $(counted "$(grep -c '^Setting up ' "$log_file" || true)"), counting what they need."
