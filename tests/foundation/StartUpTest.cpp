@@ -5,10 +5,13 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/data/LoadingManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/text/DataIOManager.h"
 #include "foundation/text/LocalText.h"
 #include "foundation/text/LocalTextData.h"
 #include "support/FakeHttp.h"
@@ -227,6 +230,27 @@ TEST_F(StartUpTest, TheLoadingSceneStaysPutAndASecondLaunchSceneKeepsTheServices
   EXPECT_EQ(game().world().SceneIndex(), kTitleScene);
   EXPECT_EQ(DataManager::Instance(), hub);
   EXPECT_NO_THROW(PlaySFX("SFX_bt_ok"));
+}
+
+TEST(TextSheetTest, APackageWithoutAReadableTextSheetIsRefusedAtStart) {
+  const Files::TemporaryFolder folder;
+  const Platform platform(folder.Path(), folder.Path());
+  EXPECT_THROW(DataIOManager::RequireTexts(), std::runtime_error) << "no sheet at all";
+
+  const fs::path sheet = folder.Path() / "DataStorage/LocalText.tsv";
+  fs::create_directories(sheet.parent_path());
+  const std::pair<std::string, bool> cases[] = {{"ID\ten_US\nTEXT_OK\tOK\n", true},
+                                                {"\xEF\xBB\xBFID\ten_US\nTEXT_OK\tOK\n", true},
+                                                {"", false},
+                                                {"TEXT_OK\tOK\n", false},
+                                                {"\x01\x02 not a sheet", false}};
+  for (const auto& [text, good] : cases) {
+    Files::Write(sheet, text);
+    if (good)
+      EXPECT_NO_THROW(DataIOManager::RequireTexts()) << text;
+    else
+      EXPECT_THROW(DataIOManager::RequireTexts(), std::runtime_error) << text;
+  }
 }
 
 }  // namespace

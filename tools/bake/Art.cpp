@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <optional>
 #include <set>
 
@@ -91,22 +90,21 @@ void BakeArt(const fs::path& assets, const fs::path& out) {
   std::set<fs::path> products;
   for (const SheetJob& job : jobs) products.insert({fileOf(job, ".png"), fileOf(job, ".json")});
   RemoveFilesExcept(out / "art", products);
+  const std::size_t all = jobs.size();
   std::erase_if(jobs, [&](const SheetJob& job) {
     return IsFresh(stampOf(job), job.digest) && fs::exists(fileOf(job, ".png")) &&
            fs::exists(fileOf(job, ".json"));
   });
+  SayStage("Pictures", jobs.size(), all, "draw");
 
   InParallel(jobs.size(), [&](std::size_t index) {
     const SheetJob& job = jobs[index];
-    const auto start = std::chrono::steady_clock::now();
     fs::remove(stampOf(job));
-    const std::size_t bytes = Blaming(job.source, [&] {
-      return WriteAtlas(RenderPieces(Files::ReadOrThrow(job.source), job.skin, job.scale), job.resident,
-                        job.firstSkin, fileOf(job, ""));
+    Blaming(job.source, [&] {
+      WriteAtlas(RenderPieces(Files::ReadOrThrow(job.source), job.skin, job.scale), job.resident, job.firstSkin,
+                 fileOf(job, ""));
     });
     WriteFile(stampOf(job), job.digest);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    fmt::print("baked {} ({:.1f} MB, {:.1f} s)\n", job.name, bytes / 1e6, took.count());
   });
 
   CopyFolder(assets, out, "rigs");
