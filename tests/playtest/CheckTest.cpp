@@ -20,6 +20,9 @@ TEST_F(CheckTest, FindsWhatIsWrongWithATranslation) {
       {"DE", "", "TEXT_GOLD in DE is missing"},
       {"FR", "{1} or", "TEXT_GOLD in FR has other placeholders than the English"},
       {"JA", "{0} \U0001F4B0", "TEXT_GOLD in JA needs U+1F4B0, which no font has"},
+      {"FR", "{0} d'or !", "TEXT_GOLD in FR wants a no-break space at \" !\""},
+      {"FR", "{0} «\u00a0or\u00a0»?", "TEXT_GOLD in FR wants a no-break space at \"»?\""},
+      {"FR", "{0} « or\u00a0»", "TEXT_GOLD in FR wants a no-break space at \" « \""},
   };
   for (const auto& [column, text, complaint] : cases) {
     TableRow row = sound;
@@ -52,9 +55,18 @@ TEST(LineFaultsTest, FindsBreaksThatALanguageWouldNotMake) {
       {"zh_TW", "所需命中 -3 次。", {"所需命中", "-3 次。"}, {}},
       {"FR", "Tenez bon <color=red>trois</color> coups !", {"Tenez bon", "trois coups !"}, {}},
       {"FR",
+       "Tenez bon trois coups\u00a0!",
+       {"Tenez bon trois coups\u00a0", "!"},
+       {"breaks at a no-break space: coups\u00a0|!", "leaves \"!\" alone on the last line"}},
+      {"FR",
        "Tenez bon trois coups à",
        {"Tenez bon trois coups", "à"},
        {"leaves \"à\" alone on the last line"}},
+      {"DE", "Kritische Trefferchance +5%.", {"Kritische Trefferchance", "+5%."}, {}},
+      {"DE",
+       "Kritische Trefferchance 5%.",
+       {"Kritische Trefferchance", "5%."},
+       {"leaves \"5%.\" alone on the last line"}},
       {"DE", "Ein Hieb\n\nkommt", {"Ein Hieb", "", "kommt"}, {}},
       {"DE",
        "Ein Hieb kommt",

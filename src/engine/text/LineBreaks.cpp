@@ -85,4 +85,9 @@ bool PartsNumberFromUnit(std::u32string_view text, std::size_t at) {
 
 bool IsLetter(char32_t code) { return u_isalnum(static_cast<UChar32>(code)); }
 
+bool IsLetterOrSign(char32_t code) {
+  const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(code)));
+  return IsLetter(code) || type == U_MATH_SYMBOL || type == U_CURRENCY_SYMBOL;
+}
+
 }  // namespace vorne

@@ -20,7 +20,11 @@ std::vector<bool> LocaleBreaks(std::u32string_view text, std::string_view locale
 /// A line that began at `at` would part a number from the measure word or unit after it, as in "-3 次".
 bool PartsNumberFromUnit(std::u32string_view text, std::size_t at);
 
-/// A letter or a digit. A wrapped text's last line needs two of them, or it looks stranded.
+/// A letter or a digit.
 bool IsLetter(char32_t code);
+
+/// A letter, a digit, or a sign that is read as a word, as in "+5%". A wrapped text's last line needs two
+/// of them, or it looks stranded.
+bool IsLetterOrSign(char32_t code);
 
 }  // namespace vorne

@@ -113,7 +113,7 @@ void EndLinesWithClauses(std::span<const Cell> cells, std::vector<LineEnd>& line
 
 size_t CountLetters(std::span<const Cell> cells) {
   return static_cast<size_t>(
-      std::ranges::count_if(cells, [](const Cell& cell) { return IsLetter(cell.glyph.code); }));
+      std::ranges::count_if(cells, [](const Cell& cell) { return IsLetterOrSign(cell.glyph.code); }));
 }
 
 size_t CountSpaces(std::span<const Cell> cells) {

@@ -29,8 +29,9 @@ void CheckDescriptions(const GameTables& tables);
 void CheckNamesInCode(const std::filesystem::path& sourceFolder);
 
 /// What is wrong with where a text of a column of the text sheet breaks into `lines` (as drawn, without
-/// tags): a Japanese line that begins inside a phrase, a number parted from its unit, or a wrapped paragraph
-/// whose last line is left with a single letter. Breaks that the text itself writes may fall anywhere else.
+/// tags): a Japanese line that begins inside a phrase, a break at a no-break space, a number parted from its
+/// unit, or a wrapped paragraph whose last line is left with a single letter. Breaks that the text itself
+/// writes may fall anywhere else.
 std::vector<std::string> LineFaults(std::string_view column, std::string_view text,
                                     std::span<const std::string> lines);
 

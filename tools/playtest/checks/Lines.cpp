@@ -10,6 +10,9 @@ namespace {
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000' || code == U'\n'; }
 
+/// The spaces that hold the words on either side together, as French puts before "!" and inside « ».
+bool HoldsTogether(char32_t code) { return code == U'\u00a0' || code == U'\u202f' || code == U'\u2060'; }
+
 /// The text around a break, on one line, for the complaint.
 std::string Around(std::u32string_view text, std::size_t at) {
   constexpr std::size_t kReach = 6;
@@ -41,6 +44,8 @@ std::vector<std::string> LineFaults(std::string_view column, std::string_view te
       return {fmt::format("line {} \"{}\" is not what the text holds there", line + 1, lines[line])};
     if (line > 0 && !written && japanese && !phrases[at])
       faults.push_back(fmt::format("breaks inside a phrase: {}", Around(plain, at)));
+    if (line > 0 && !written && (HoldsTogether(plain[at - 1]) || HoldsTogether(plain[at])))
+      faults.push_back(fmt::format("breaks at a no-break space: {}", Around(plain, at)));
     if (line > 0 && PartsNumberFromUnit(plain, at))
       faults.push_back(fmt::format("parts a number from its unit: {}", Around(plain, at)));
     wrapped = line > 0 && !written;
@@ -49,7 +54,7 @@ std::vector<std::string> LineFaults(std::string_view column, std::string_view te
     std::size_t next = at;
     while (next < plain.size() && plain[next] == U' ') ++next;
     const bool endsParagraph = next == plain.size() || plain[next] == U'\n';
-    if (wrapped && endsParagraph && std::ranges::count_if(drawn, IsLetter) < 2)
+    if (wrapped && endsParagraph && std::ranges::count_if(drawn, IsLetterOrSign) < 2)
       faults.push_back(fmt::format("leaves \"{}\" alone on the last line", lines[line]));
   }
   while (at < plain.size() && IsBlank(plain[at])) ++at;
