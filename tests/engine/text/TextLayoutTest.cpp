@@ -75,6 +75,8 @@ TEST(TextLayoutTest, PullsWordsDownOntoAShortLastLine) {
       {"DE", "Sieh dir eine Werbung an und erhalte", "Sieh dir eine Werbung an und",
        "SiehdireineWerbungan|underhalte"},
       {"DE", "Halte den Knopf", "Halte den", "Halteden|Knopf"},
+      {"ko_KR", "이제 처치 지점부터 시작할 수 있습니다.", "이제 처치 지점부터 시작할 수",
+       "이제처치지점부터시작할|수있습니다."},
   };
   ExpectLines(cases);
 }
