@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include <optional>
 #include <span>
 
 #include "engine/platform/Typeface.h"
@@ -93,12 +94,14 @@ bool FollowsClause(std::span<const Cell> cells, size_t at) {
   return kWide.find(code) != kWide.npos || (end < at && kNarrow.find(code) != kNarrow.npos);
 }
 
-/// A line that can end with a sentence or a clause does, where the paragraph takes no more lines for it.
+/// A line that can end with a sentence or a clause does, where the paragraph takes no more lines for it and
+/// the line keeps at least half of what it held, so that no scrap such as "高く、" is left between two lines.
 void EndLinesWithClauses(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t first,
                          float width) {
   size_t start = first;
   for (size_t line = 0; line + 1 < lines.size(); start += lines[line++].count) {
-    for (size_t at = start + lines[line].count - 1; at > start; --at) {
+    const size_t half = start + (lines[line].count + 1) / 2;
+    for (size_t at = start + lines[line].count - 1; at > start && at >= half; --at) {
       if (!cells[at - 1].mayBreakAfter || !FollowsClause(cells, at)) continue;
       const std::vector<LineEnd> rest = FillParagraph(cells, at, width);
       if (line + 1 + rest.size() <= lines.size()) {
@@ -219,13 +222,31 @@ TextLayout LayOutAt(float size, std::span<const Cell> cells, const TextStyle& st
   return layout;
 }
 
+/// A line of a single letter that the text wraps on from, as "全" before "ダメージ+20%。" in a narrow box.
+/// The last line gets company from the line above, but no more fits on an earlier one.
+bool StrandsALetter(const TextLayout& layout, std::span<const Cell> cells) {
+  for (std::size_t line = 0; line + 1 < layout.lines.size(); ++line) {
+    const TextLayout::Line& each = layout.lines[line];
+    const std::span<const Cell> drawn = cells.subspan(each.first, each.count);
+    if (!drawn.back().EndsLine() && CountLetters(drawn) < 2) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box) {
+  // A text may shrink this much to keep a letter from standing alone on a line.
+  constexpr float kShrinkForCompany = 0.85f;
   const std::vector<Cell> cells = Measure(markup, style);
+  std::optional<TextLayout> stranding;
   for (float size = style.size;; size = std::max(size - 1, style.minSize)) {
     TextLayout layout = LayOutAt(size, cells, style, box);
-    if (!layout.overflows || size <= style.minSize) return layout;
+    const bool strands = !layout.overflows && style.wrap && StrandsALetter(layout, cells);
+    if (!layout.overflows && !strands) return layout;
+    if (strands && !stranding) stranding = std::move(layout);
+    if (stranding && size - 1 < style.size * kShrinkForCompany) return *stranding;
+    if (size <= style.minSize) return stranding ? *stranding : layout;
   }
 }
 

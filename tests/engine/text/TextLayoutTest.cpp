@@ -88,6 +88,18 @@ TEST(TextLayoutTest, EndsALineWithASentenceOrAClauseWhereThatTakesNoMoreLines) {
       {"ko_KR", "칼날을 봐. 숨을 골라.", "칼날을 봐. 숨을", "칼날을봐.|숨을골라."},
       {"en_US", "Hold fast. Fire now", "Hold fast. Fire", "Holdfast.|Firenow"},
       {"en_US", "Go. Hold your ground now", "Go. Hold your ground", "Go.Holdyour|groundnow"},
+      // But not when that leaves a scrap of a line.
+      {"JA", "重い鉛弾は威力が高く、死者を墓へ叩き返す。", "重い鉛弾は威力が高く",
+       "重い鉛弾は威力が|高く、死者を墓へ|叩き返す。"},
+  };
+  ExpectLines(cases);
+}
+
+TEST(TextLayoutTest, ShrinksALittleRatherThanLeaveALetterAloneOnALine) {
+  const Wrapping cases[] = {
+      {"JA", "全ダメージ+20%。", "全ダメージ+20%", "全ダメージ+20%。"},
+      // Too far to shrink.
+      {"JA", "全ダメージ+20%。", "全ダメージ+20", "全|ダメージ+20%。"},
   };
   ExpectLines(cases);
 }
