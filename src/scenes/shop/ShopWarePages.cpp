@@ -54,7 +54,7 @@ void BuildGunSkills(Node& card, ShopItem& item, const std::vector<std::string>& 
     const PassiveData& skill = Data().GetPassiveData(passives[slot]);
     AddText(icon.node(), skill._name, {87, 0}, {126, 37},
             {.size = 15, .color = Palette::kBrass, .align = Align::Left, .wrap = true});
-    Label& effect = AddText(icon.node(), skill._desc, {62, -kEffectTop - 27}, {164, 54}, kEffectLook);
+    Label& effect = AddText(icon.node(), skill._desc, {62, -kEffectTop - 27}, {168, 54}, kEffectLook);
     effect.style.verticalAlign = VerticalAlign::Top;
     effects.push_back(&effect);
   }
@@ -108,7 +108,8 @@ Label& BuildActions(Node& card, ShopItem& item, WeaponItemInfo& itemInfo) {
 void AddGunStory(Node& card, const WeaponData& gun) {
   const float top = gun._passive.empty() ? 20 : -64;
   AddImage(card, "Divider", "ui/divider", {0, top}, {168, 12});
-  AddText(card, gun._desc, {0, top - 50}, {164, 84},
+  // As wide as the divider: eleven Japanese characters, as many as a clause there may need.
+  AddText(card, gun._desc, {0, top - 50}, {168, 84},
           {.size = 15, .color = Palette::kCream.WithAlpha(0.8f), .wrap = true, .bold = false, .outline = 0});
 }
 
