@@ -83,28 +83,40 @@ std::vector<LineEnd> FillParagraph(std::span<const Cell> cells, size_t first, fl
   return lines;
 }
 
-/// A line that began at `at` would begin a sentence or a clause.
-bool FollowsClause(std::span<const Cell> cells, size_t at) {
-  constexpr std::u32string_view kWide = U"。！？、，；：";
-  constexpr std::u32string_view kNarrow = U".!?";
+/// What a line that began at `at` would follow.
+enum class Follows { Words, Clause, Sentence };
+
+Follows WhatItFollows(std::span<const Cell> cells, size_t at) {
+  constexpr std::u32string_view kWideSentence = U"。！？";
+  constexpr std::u32string_view kWideClause = U"、，；：";
+  constexpr std::u32string_view kNarrowSentence = U".!?";
   size_t end = at;
   while (end > 0 && cells[end - 1].IsBlank()) --end;
-  if (end == 0) return false;
+  if (end == 0) return Follows::Words;
   const char32_t code = cells[end - 1].glyph.code;
-  return kWide.find(code) != kWide.npos || (end < at && kNarrow.find(code) != kNarrow.npos);
+  if (kWideSentence.find(code) != kWideSentence.npos) return Follows::Sentence;
+  if (end < at && kNarrowSentence.find(code) != kNarrowSentence.npos) return Follows::Sentence;
+  return kWideClause.find(code) != kWideClause.npos ? Follows::Clause : Follows::Words;
 }
 
-/// A line that can end with a sentence or a clause does, where the paragraph takes no more lines for it and
-/// the line keeps at least half of what it held, so that no scrap such as "高く、" is left between two lines.
+/// A line that began at `at` would begin a sentence or a clause.
+bool FollowsClause(std::span<const Cell> cells, size_t at) {
+  return WhatItFollows(cells, at) != Follows::Words;
+}
+
+/// A line that can end with a sentence or a clause does, where the paragraph takes no more lines for it.
+/// After a clause, the line must keep at least half of what it held, so that no scrap such as "高く、" is
+/// left between two lines.
 void EndLinesWithClauses(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t first,
                          float width) {
   size_t start = first;
   for (size_t line = 0; line + 1 < lines.size(); start += lines[line++].count) {
     const size_t half = start + (lines[line].count + 1) / 2;
-    for (size_t at = start + lines[line].count - 1; at > start && at >= half; --at) {
+    for (size_t at = start + lines[line].count - 1; at > start; --at) {
       if (!cells[at - 1].mayBreakAfter || !FollowsClause(cells, at)) continue;
+      const bool scrap = at < half && WhatItFollows(cells, at) == Follows::Clause;
       const std::vector<LineEnd> rest = FillParagraph(cells, at, width);
-      if (line + 1 + rest.size() <= lines.size()) {
+      if (!scrap && line + 1 + rest.size() <= lines.size()) {
         lines.resize(line + 1);
         lines[line] = {at - start};
         lines.insert(lines.end(), rest.begin(), rest.end());

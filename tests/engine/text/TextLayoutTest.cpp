@@ -88,9 +88,11 @@ TEST(TextLayoutTest, EndsALineWithASentenceOrAClauseWhereThatTakesNoMoreLines) {
       {"ko_KR", "칼날을 봐. 숨을 골라.", "칼날을 봐. 숨을", "칼날을봐.|숨을골라."},
       {"en_US", "Hold fast. Fire now", "Hold fast. Fire", "Holdfast.|Firenow"},
       {"en_US", "Go. Hold your ground now", "Go. Hold your ground", "Go.Holdyour|groundnow"},
-      // But not when that leaves a scrap of a line.
+      // But not when a clause would leave a scrap of a line; a sentence may.
       {"JA", "重い鉛弾は威力が高く、死者を墓へ叩き返す。", "重い鉛弾は威力が高く",
        "重い鉛弾は威力が|高く、死者を墓へ|叩き返す。"},
+      {"JA", "轟音の荒くれ者。スキルショットで道を開く。", "轟音の荒くれ者。スキルショットで道を",
+       "轟音の荒くれ者。|スキルショットで道を開く。"},
   };
   ExpectLines(cases);
 }
