@@ -36,6 +36,44 @@ icu::BreakIterator& IteratorFor(std::string_view locale) {
   return *iterator;
 }
 
+bool IsChinese(std::string_view locale) {
+  return icu::Locale(std::string(locale).c_str()).getLanguage() == std::string_view("zh");
+}
+
+/// As the line iterator, one a thread.
+icu::BreakIterator& WordIteratorFor(std::string_view locale) {
+  thread_local std::string madeFor;
+  thread_local std::unique_ptr<icu::BreakIterator> iterator;
+  if (!iterator || madeFor != locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    iterator.reset(icu::BreakIterator::createWordInstance(icu::Locale(std::string(locale).c_str()), status));
+    if (U_FAILURE(status) || !iterator)
+      throw std::runtime_error(std::string("ICU cannot find words: ") + u_errorName(status));
+    madeFor = locale;
+  }
+  return *iterator;
+}
+
+/// Where `iterator` puts its boundaries in `text`, by character.
+std::vector<bool> Boundaries(std::u32string_view text, icu::BreakIterator& iterator) {
+  std::vector<bool> boundaries(text.size(), false);
+  if (text.empty()) return boundaries;
+  // ICU counts in UTF-16 units, so each unit remembers its character.
+  icu::UnicodeString units;
+  std::vector<std::size_t> characterAt;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    units.append(static_cast<UChar32>(text[i]));
+    characterAt.resize(static_cast<std::size_t>(units.length()), i);
+  }
+  characterAt.push_back(text.size());
+  iterator.setText(units);
+  for (std::int32_t at = iterator.next(); at != icu::BreakIterator::DONE; at = iterator.next()) {
+    const std::size_t character = characterAt[static_cast<std::size_t>(at)];
+    if (character < text.size()) boundaries[character] = true;
+  }
+  return boundaries;
+}
+
 std::string& ChosenLocale() {
   static std::string locale;
   return locale;
@@ -46,23 +84,12 @@ std::string& ChosenLocale() {
 void SetLineBreakLocale(std::string_view locale) { ChosenLocale() = locale; }
 
 std::vector<bool> LocaleBreaks(std::u32string_view text, std::string_view locale) {
-  std::vector<bool> breaks(text.size(), false);
-  if (text.empty()) return breaks;
-  // ICU counts in UTF-16 units, so each unit remembers its character.
-  icu::UnicodeString units;
-  std::vector<std::size_t> characterAt;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    units.append(static_cast<UChar32>(text[i]));
-    characterAt.resize(static_cast<std::size_t>(units.length()), i);
-  }
-  characterAt.push_back(text.size());
-  icu::BreakIterator& iterator = IteratorFor(locale);
-  iterator.setText(units);
-  for (std::int32_t at = iterator.next(); at != icu::BreakIterator::DONE; at = iterator.next()) {
-    const std::size_t character = characterAt[static_cast<std::size_t>(at)];
-    if (character < text.size()) breaks[character] = true;
-  }
-  return breaks;
+  return Boundaries(text, IteratorFor(locale));
+}
+
+std::vector<bool> WordEnds(std::u32string_view text) {
+  if (!IsChinese(ChosenLocale())) return std::vector<bool>(text.size(), true);
+  return Boundaries(text, WordIteratorFor(ChosenLocale()));
 }
 
 std::vector<bool> LineBreaks(std::u32string_view text) {

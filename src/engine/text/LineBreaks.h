@@ -13,6 +13,11 @@ void SetLineBreakLocale(std::string_view locale);
 /// before character `i` of `text`.
 std::vector<bool> LineBreaks(std::u32string_view text);
 
+/// Where a word of the chosen locale ends, by ICU's dictionary: for Chinese, whose lines may break between
+/// any two characters but read better with words such as 命中 whole. `result[i]` says whether a word ends
+/// before character `i`; in other locales, every place does.
+std::vector<bool> WordEnds(std::u32string_view text);
+
 /// Where the locale's own rules would allow a line to break, with none of the game's on top. Japanese breaks
 /// between phrases.
 std::vector<bool> LocaleBreaks(std::u32string_view text, std::string_view locale);

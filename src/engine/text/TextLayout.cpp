@@ -26,7 +26,11 @@ struct Cell {
   /// Towards the one before, unless a line breaks between them.
   float kerning = 0;
   bool mayBreakAfter = false;
+  /// A word of its language goes on after it, though a line may break there.
+  bool inWord = false;
 
+  /// A line may break after it without parting a word.
+  bool EndsWord() const { return mayBreakAfter && !inWord; }
   bool EndsLine() const { return glyph.code == U'\n'; }
   bool IsBlank() const { return glyph.code == U' ' || glyph.code == U'\u3000' || EndsLine(); }
 };
@@ -35,7 +39,11 @@ void MarkBreaks(std::vector<Cell>& cells) {
   std::u32string codes;
   for (const Cell& cell : cells) codes += cell.glyph.code;
   const std::vector<bool> breaks = LineBreaks(codes);
-  for (size_t i = 0; i + 1 < cells.size(); ++i) cells[i].mayBreakAfter = breaks[i + 1];
+  const std::vector<bool> words = WordEnds(codes);
+  for (size_t i = 0; i + 1 < cells.size(); ++i) {
+    cells[i].mayBreakAfter = breaks[i + 1];
+    cells[i].inWord = !words[i + 1];
+  }
 }
 
 std::vector<Cell> Measure(std::string_view markup, const TextStyle& style) {
@@ -81,6 +89,27 @@ std::vector<LineEnd> FillParagraph(std::span<const Cell> cells, size_t first, fl
     end += lines.back().count;
   } while (end < cells.size() && !cells[end - 1].EndsLine());
   return lines;
+}
+
+/// A line that would part a word, as Chinese lines may, ends before it instead, where the paragraph takes no
+/// more lines for it and the word is short.
+void KeepWordsWhole(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t first, float width) {
+  constexpr size_t kLongestWord = 4;
+  size_t start = first;
+  for (size_t line = 0; line + 1 < lines.size(); start += lines[line++].count) {
+    const size_t end = start + lines[line].count;
+    if (lines[line].cutsWord || !cells[end - 1].inWord) continue;
+    for (size_t at = end - 1; at > start && at + kLongestWord >= end; --at) {
+      if (!cells[at - 1].EndsWord()) continue;
+      const std::vector<LineEnd> rest = FillParagraph(cells, at, width);
+      if (line + 1 + rest.size() <= lines.size()) {
+        lines.resize(line + 1);
+        lines[line] = {at - start};
+        lines.insert(lines.end(), rest.begin(), rest.end());
+      }
+      break;
+    }
+  }
 }
 
 /// What a line that began at `at` would follow.
@@ -172,8 +201,14 @@ void KeepCompanyOnTheLastLine(std::span<const Cell> cells, std::vector<LineEnd>&
     const size_t start = last - before.count;
     const bool alone = CountLetters(cells.subspan(last, after.count)) < 2;
     if (!alone && !LooksLeftBehind(cells, start, last, after.count)) return;
+    // A whole word if one fits, else as little as may go.
     size_t pulled = last - 1;
-    while (pulled > start && !cells[pulled - 1].mayBreakAfter) --pulled;
+    while (pulled > start && !cells[pulled - 1].EndsWord()) --pulled;
+    if (pulled == start || FindLineEnd(cells.subspan(pulled, last + after.count - pulled), width).count !=
+                               last + after.count - pulled) {
+      pulled = last - 1;
+      while (pulled > start && !cells[pulled - 1].mayBreakAfter) --pulled;
+    }
     const size_t count = last + after.count - pulled;
     if (pulled == start || FindLineEnd(cells.subspan(pulled, count), width).count != count) return;
     if (!alone &&
@@ -191,6 +226,7 @@ std::vector<LineEnd> BreakLines(std::span<const Cell> cells, float width) {
   for (size_t first = 0; first < cells.size();) {
     std::vector<LineEnd> paragraph = FillParagraph(cells, first, width);
     if (width > 0) {
+      KeepWordsWhole(cells, paragraph, first, width);
       EndLinesWithClauses(cells, paragraph, first, width);
       KeepCompanyOnTheLastLine(cells, paragraph, first, width);
     }

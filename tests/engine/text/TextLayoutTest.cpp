@@ -50,6 +50,9 @@ TEST(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
        "この墓は我が手で掘った。|入れ！"},
       {"JA", "スキルショットのダメージ+60%。", "スキルショットのダ", "スキルショットの|ダメージ+60%。"},
       {"ko_KR", "적을 공격하세요", "적을 공격하세", "적을|공격하세요"},
+      // Chinese keeps a word whole where that takes no more lines.
+      {"zh_TW", "受祝福的銀彈更常命中要害。", "受祝福的銀彈更常命", "受祝福的銀彈更常|命中要害。"},
+      {"zh_TW", "受祝福的銀彈更常命中要害。", "受祝福的銀", "受祝福的|銀彈更常|命中要害。"},
   };
   ExpectLines(cases);
 }
