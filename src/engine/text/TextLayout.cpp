@@ -91,6 +91,17 @@ std::vector<LineEnd> FillParagraph(std::span<const Cell> cells, size_t first, fl
   return lines;
 }
 
+/// Ends line `line`, which begins at `start`, at `at` instead, and fills the rest of the paragraph again,
+/// unless that takes more lines.
+void EndLineAt(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t line, size_t start, size_t at,
+               float width) {
+  const std::vector<LineEnd> rest = FillParagraph(cells, at, width);
+  if (line + 1 + rest.size() > lines.size()) return;
+  lines.resize(line + 1);
+  lines[line] = {at - start};
+  lines.insert(lines.end(), rest.begin(), rest.end());
+}
+
 /// A line that would part a word, as Chinese lines may, ends before it instead, where the paragraph takes no
 /// more lines for it and the word is short.
 void KeepWordsWhole(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t first, float width) {
@@ -101,12 +112,7 @@ void KeepWordsWhole(std::span<const Cell> cells, std::vector<LineEnd>& lines, si
     if (lines[line].cutsWord || !cells[end - 1].inWord) continue;
     for (size_t at = end - 1; at > start && at + kLongestWord >= end; --at) {
       if (!cells[at - 1].EndsWord()) continue;
-      const std::vector<LineEnd> rest = FillParagraph(cells, at, width);
-      if (line + 1 + rest.size() <= lines.size()) {
-        lines.resize(line + 1);
-        lines[line] = {at - start};
-        lines.insert(lines.end(), rest.begin(), rest.end());
-      }
+      EndLineAt(cells, lines, line, start, at, width);
       break;
     }
   }
@@ -144,12 +150,7 @@ void EndLinesWithClauses(std::span<const Cell> cells, std::vector<LineEnd>& line
     for (size_t at = start + lines[line].count - 1; at > start; --at) {
       if (!cells[at - 1].mayBreakAfter || !FollowsClause(cells, at)) continue;
       const bool scrap = at < half && WhatItFollows(cells, at) == Follows::Clause;
-      const std::vector<LineEnd> rest = FillParagraph(cells, at, width);
-      if (!scrap && line + 1 + rest.size() <= lines.size()) {
-        lines.resize(line + 1);
-        lines[line] = {at - start};
-        lines.insert(lines.end(), rest.begin(), rest.end());
-      }
+      if (!scrap) EndLineAt(cells, lines, line, start, at, width);
       break;
     }
   }
