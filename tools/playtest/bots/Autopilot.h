@@ -11,11 +11,15 @@ namespace vorne::playtest {
 
 struct RunRecord {
   int kills = 0;
+  /// What the purse gained from the start of the run until its result screen was done: the doubled drops.
   int gold = 0;
   double seconds = 0;
-  /// How far into the run the ending came, if it did.
+  /// How far into the run the ending scene came, if it did.
   std::optional<double> endingSeconds;
 };
+
+/// The ending scene is showing. A run that leaves the battle for anywhere else has not reached it.
+bool AtEnding(Driver& driver);
 
 /// A bot that also finds its way through the menus, under a stall watch. It declines every offer.
 /// Whatever it waits for in vain is thrown as a `Stall`.
