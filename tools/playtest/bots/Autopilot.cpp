@@ -29,7 +29,9 @@ bool IsFighting() { return IsIn(State::PLAY) || IsIn(State::TUTORIAL); }
 bool AtEnding(Driver& driver) { return driver.world().SceneIndex() == kEndingScene; }
 
 Autopilot::Autopilot(Driver& driver, const Skill& skill, std::uint64_t seed)
-    : _driver(driver), _bot(driver, skill, seed), _watch(driver) {}
+    : _driver(driver), _ownBot(std::in_place, driver, skill, seed), _bot(*_ownBot), _watch(driver) {}
+
+Autopilot::Autopilot(Driver& driver, Bot& bot) : _driver(driver), _bot(bot), _watch(driver) {}
 
 void Autopilot::Step() {
   _bot.Act();

@@ -26,6 +26,8 @@ bool AtEnding(Driver& driver);
 class Autopilot {
  public:
   Autopilot(Driver& driver, const Skill& skill, std::uint64_t seed);
+  /// With a bot that has played before and remembers it.
+  Autopilot(Driver& driver, Bot& bot);
 
   /// From any screen to the start of a fight. With `skip` it buys the farthest start that the map offers.
   void StartRun(bool skip = false);
@@ -47,7 +49,8 @@ class Autopilot {
              const std::function<void()>& meanwhile);
 
   Driver& _driver;
-  Bot _bot;
+  std::optional<Bot> _ownBot;
+  Bot& _bot;
   StallWatch _watch;
   double _nextLook = 0;
 };
