@@ -73,6 +73,73 @@ TEST_F(BotTest, DecidesTheSameWhateverTheClipsSayOfTheirBlows) {
   EXPECT_EQ(driver.tally().errors, 0);
 }
 
+/// One enemy on an empty field, as a bot would see it: it swings a clip whose blow lands at `kLands` of the
+/// way, and the blow is heard as a hit there.
+class Swings {
+ public:
+  static constexpr float kLands = 0.6f;
+
+  explicit Swings(Bot& bot) : _bot(bot) {}
+
+  /// Shows a wind-up notice for so long, then plays the clip in so many seconds. Whether the bot had its
+  /// guard up before the blow landed.
+  bool GuardedBefore(double clipSeconds, double noticeSeconds = 0) {
+    Watch(noticeSeconds, "Idle", 0, true);
+    bool guarded = false;
+    for (float progress = 0; progress <= 1; progress += static_cast<float>(kStepSeconds / clipSeconds)) {
+      _seen.heard = _before < kLands && progress >= kLands ? Heard::Hit : Heard::Nothing;
+      if (progress < kLands)
+        guarded |= Look("Swing", progress, false).guard;
+      else
+        Look("Swing", progress, false);
+      _before = progress;
+    }
+    _seen.heard = Heard::Nothing;
+    // Out of sight for a while, so that the next swing is a new one.
+    _seen.figures.clear();
+    for (int step = 0; step < 60; ++step) Look();
+    return guarded;
+  }
+
+ private:
+  void Watch(double seconds, const char* clip, float progress, bool notice) {
+    for (double shown = 0; shown < seconds; shown += kStepSeconds) Look(clip, progress, notice);
+  }
+  Hands Look(const char* clip, float progress, bool notice) {
+    _seen.figures = {{.id = this, .clip = clip, .progress = progress, .notice = notice}};
+    return Look();
+  }
+  Hands Look() {
+    _seen.seconds += kStepSeconds;
+    return _bot.Decide(_seen);
+  }
+
+  Bot& _bot;
+  View _seen{.state = E::GAMESTATE::PLAY, .gunnerClip = "Idle"};
+  float _before = 0;
+};
+
+// A bot acts on a blow only a reaction time after it could first see it coming: the swing's start, or the
+// wind-up notice before it. Until it has seen a clip land, it does not know when it will.
+TEST_F(BotTest, GuardsOnlyWhatItHasLearntAndHadTimeToSee) {
+  Driver& driver = LaunchToTitle();
+  Bot bot(driver, SkillNamed("expert"), 5);
+  Swings swings(bot);
+  EXPECT_FALSE(swings.GuardedBefore(1)) << "a swing that it has never seen land";
+  for (int i = 0; i < 4; ++i) swings.GuardedBefore(1);
+
+  struct Case {
+    double clipSeconds, noticeSeconds;
+    bool guarded;
+  };
+  // The fast swing lands 0.09 s after it begins, sooner than any reaction of the expert's.
+  for (const auto [clipSeconds, noticeSeconds, guarded] :
+       {Case{1, 0, true}, Case{0.15, 0, false}, Case{0.15, 0.5, true}, Case{2, 0, true}}) {
+    EXPECT_EQ(swings.GuardedBefore(clipSeconds, noticeSeconds), guarded)
+        << "a swing of " << clipSeconds << " s after a notice of " << noticeSeconds << " s";
+  }
+}
+
 // Only the ending scene is an ending; gold is what reached the purse, doubled by the result screen.
 TEST_F(BotTest, ARunReportsWhatTheGameDid) {
   {
