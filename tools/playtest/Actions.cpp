@@ -145,7 +145,9 @@ Action ReadBot(Words& words) {
   const Condition condition = ReadCondition(words);
   const double limit = OptionalNumber(words, "within", kDefaultPatience);
   return [=, &skill](Trip& trip) {
-    Autopilot pilot(trip.driver, skill, trip.driver.world().StepCount());
+    Bot& bot =
+        trip.bots.try_emplace(skill.name, trip.driver, skill, trip.driver.world().StepCount()).first->second;
+    Autopilot pilot(trip.driver, bot);
     pilot.PlayUntil([&] { return condition.holds(trip.driver); }, limit, "the bot's goal");
   };
 }

@@ -5,9 +5,11 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "playtest/Report.h"
 #include "playtest/Words.h"
+#include "playtest/bots/Bot.h"
 
 namespace vorne::playtest {
 
@@ -22,6 +24,8 @@ struct Trip {
   std::ostream* labels = nullptr;
   /// The fingers that `hold` put down, by the word that named their place.
   std::map<std::string, int> held;
+  /// One player plays the whole journey, so each bot remembers what it learnt in the lines before.
+  std::map<std::string_view, Bot> bots;
 };
 
 /// One line of a journey. It throws if it fails.

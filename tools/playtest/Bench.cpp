@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "battle/flow/GameManager.h"
@@ -56,7 +58,12 @@ Tally RunBench(const Overrides& overrides) {
     Autopilot pilot(driver, SkillNamed("expert"), setup.seed);
     pilot.StartRun(true);
     const auto isDone = [&] {
-      if (!GameManager::Instance()) return true;
+      if (!GameManager::Instance()) {
+        // The last wave goes on to the ending; nothing else may take the run out of the battle.
+        const bool atTitle = driver.world().SceneIndex() == kTitleScene;
+        if (atTitle) Log::Error(fmt::format("the run from wave {} went back to the title", start));
+        return atTitle || AtEnding(driver);
+      }
       return Game().HasEnded() ||
              (Game().GameScore() >= start + kKillsPerWave && Game().GameScore() != kEndingScore);
     };

@@ -12,12 +12,17 @@ namespace vorne::playtest {
 
 inline constexpr double kLongestRunMinutes = 40;
 
-/// The settings on the command line. They hold over a journey's own.
+/// The settings on the command line, over those of the environment. They hold over a journey's own.
 struct Overrides {
+  /// Read from the environment as the game reads it, so that its saves are the player's.
+  GameOptions environment;
   using Given = std::pair<const Setting*, std::string>;
   std::vector<Given> given;
 
   Setup Over(Setup setup = {}) const {
+    // Those that only the environment sets; the rest are settings of their own.
+    setup.game.saveKey = environment.saveKey;
+    setup.game.storeUrl = environment.storeUrl;
     for (const auto& [setting, value] : given) setting->apply(setup, value);
     return setup;
   }

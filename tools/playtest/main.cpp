@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/Options.h"
 #include "engine/core/Log.h"
 #include "playtest/Commands.h"
 
@@ -79,6 +80,7 @@ void AddInspections(Program& program) {
 
 int Run(int argc, char** argv) {
   Program program;
+  program.overrides.environment = GameOptionsOfEnvironment();
   program.app.require_subcommand(1)->fallthrough();
   AddSettings(program);
   AddScript(program);

@@ -2,7 +2,6 @@
 
 #include "battle/flow/GameManager.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "foundation/services/UtilFuncs.h"
 
 namespace vorne {
@@ -33,12 +32,6 @@ void DarkballBezier::Gogo(float /*time*/) {
   StartRoutine(DrainMove());
 }
 
-float DarkballBezier::TimeToStrike() const {
-  if (_moveList.size() < kGlidePoints) return static_cast<float>(_strikeTime - Time::Now());
-  const double steps = static_cast<double>(_moveList.size() - kGlidePoints + 1);
-  return static_cast<float>(steps * kStepSeconds) + (kShortestGlide + kLongestGlide) / 2;
-}
-
 Routine DarkballBezier::DrainMove() {
   while (_moveList.size() >= kGlidePoints) {
     co_await EndOfFrame{};
@@ -47,7 +40,6 @@ Routine DarkballBezier::DrainMove() {
     _moveList.pop_front();
   }
   const float seconds = Random().Float(kShortestGlide, kLongestGlide);
-  _strikeTime = Time::Now() + seconds;
   const Routine glide = UtilFuncs::GameObjectMoveTo(&node(), _moveList.back(), seconds);
   co_await glide;
   StartRoutine(DrainDestroy());

@@ -11,8 +11,6 @@ class DarkballBezier : public Component {
  public:
   /// The curve sets its own pace, so the flight factor is ignored.
   void Gogo(float time);
-  /// Game seconds until it strikes: a fair guess, until its last glide has begun.
-  float TimeToStrike() const;
 
   // Fixed points of the world.
   Node* _endObject = nullptr;
@@ -27,7 +25,6 @@ class DarkballBezier : public Component {
   // The curve, fixed at launch.
   Vec2 _startPos{0, 0}, _endPos{0, 0}, _controlPos1{0, 0}, _controlPos2{0, 0};
   std::deque<Vec2> _moveList;
-  double _strikeTime = 0;
 };
 
 }  // namespace vorne

@@ -2,7 +2,6 @@
 
 #include "battle/flow/GameManager.h"
 #include "battle/units/UnitPlayer.h"
-#include "engine/core/Time.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/services/UtilFuncs.h"
 #include "foundation/sound/SoundManager.h"
@@ -29,12 +28,9 @@ void FireballAttack::Gogo(float time) {
 
   // From beyond its target it strikes at once.
   const float seconds = (node().WorldPosition().x - _endPos.x) * time;
-  _strikeTime = Time::Now() + seconds;
   const auto move = _isMeteo ? UtilFuncs::GameObjectMoveToLocal : UtilFuncs::GameObjectMoveTo;
   StartRoutine(move(&node(), _endPos, seconds, [this] { StartRoutine(Attack()); }));
 }
-
-float FireballAttack::TimeToStrike() const { return static_cast<float>(_strikeTime - Time::Now()); }
 
 Routine FireballAttack::Attack() {
   UnitPlayer& player = *Game()._testPlayer;

@@ -15,8 +15,6 @@ class FireballAttack : public Component {
   static FireballAttack& Make(const Template& recipe, Vec2 at, float attack);
   /// `time` is seconds for each unit of horizontal distance.
   void Gogo(float time);
-  /// Game seconds until it strikes.
-  float TimeToStrike() const;
 
   Node* _endObject = nullptr;
   float _attack = 0;
@@ -33,7 +31,6 @@ class FireballAttack : public Component {
   Routine Attack();
 
   Vec2 _endPos{0, 0};
-  double _strikeTime = 0;
 };
 
 }  // namespace vorne

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/SceneIndex.h"
+#include "foundation/data/DataManager.h"
 #include "foundation/popup/PopupManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Sight.h"
@@ -25,8 +26,12 @@ bool IsFighting() { return IsIn(State::PLAY) || IsIn(State::TUTORIAL); }
 
 }  // namespace
 
+bool AtEnding(Driver& driver) { return driver.world().SceneIndex() == kEndingScene; }
+
 Autopilot::Autopilot(Driver& driver, const Skill& skill, std::uint64_t seed)
-    : _driver(driver), _bot(driver, skill, seed), _watch(driver) {}
+    : _driver(driver), _ownBot(std::in_place, driver, skill, seed), _bot(*_ownBot), _watch(driver) {}
+
+Autopilot::Autopilot(Driver& driver, Bot& bot) : _driver(driver), _bot(bot), _watch(driver) {}
 
 void Autopilot::Step() {
   _bot.Act();
@@ -54,7 +59,7 @@ void Autopilot::Await(const std::function<bool()>& done, double limit, std::stri
 void Autopilot::PlayUntil(const std::function<bool()>& done, double limit, std::string_view what) {
   Await(done, limit, what, [this] {
     if (IsIn(State::OVER)) TapAny({"GoldCancel", "ErrorConfirm", "ReviewLater", "CanSkipCancel"});
-    if (_driver.world().SceneIndex() == kEndingScene) TapAny({"FightOn"});
+    if (AtEnding(_driver)) TapAny({"FightOn"});
   });
   _bot.LetGo();
 }
@@ -69,14 +74,16 @@ void Autopilot::StartRun(bool skip) {
 RunRecord Autopilot::PlayRun(double minutes, bool stopAtEnding) {
   RunRecord run;
   const double start = _driver.Seconds();
+  const int purse = Data()._coin();
   const auto isOver = [&] {
     run.seconds = _driver.Seconds() - start;
-    if (!GameManager::Instance()) {
+    if (AtEnding(_driver)) {
       if (!run.endingSeconds) run.endingSeconds = run.seconds;
       return stopAtEnding;
     }
+    // Between the ending and the endless wave it passes through the loading screen; the title ends the run.
+    if (!GameManager::Instance()) return _driver.world().SceneIndex() == kTitleScene;
     run.kills = Game().GameScore();
-    run.gold = Game().CurrentCoin();
     return Game().IsGameResultActive() || (run.seconds >= minutes * 60 && IsIn(State::PLAY));
   };
   PlayUntil(isOver, minutes * 60 + 2 * kMenuPatience, "the run to end");
@@ -89,6 +96,7 @@ RunRecord Autopilot::PlayRun(double minutes, bool stopAtEnding) {
     PlayUntil([&] { return _driver.Seconds() > settled && Popups().Stack().empty(); }, kMenuPatience,
               "the result");
   }
+  run.gold = Data()._coin() - purse;
   return run;
 }
 

@@ -11,17 +11,23 @@ namespace vorne::playtest {
 
 struct RunRecord {
   int kills = 0;
+  /// What the purse gained from the start of the run until its result screen was done: the doubled drops.
   int gold = 0;
   double seconds = 0;
-  /// How far into the run the ending came, if it did.
+  /// How far into the run the ending scene came, if it did.
   std::optional<double> endingSeconds;
 };
+
+/// The ending scene is showing. A run that leaves the battle for anywhere else has not reached it.
+bool AtEnding(Driver& driver);
 
 /// A bot that also finds its way through the menus, under a stall watch. It declines every offer.
 /// Whatever it waits for in vain is thrown as a `Stall`.
 class Autopilot {
  public:
   Autopilot(Driver& driver, const Skill& skill, std::uint64_t seed);
+  /// With a bot that has played before and remembers it.
+  Autopilot(Driver& driver, Bot& bot);
 
   /// From any screen to the start of a fight. With `skip` it buys the farthest start that the map offers.
   void StartRun(bool skip = false);
@@ -43,7 +49,8 @@ class Autopilot {
              const std::function<void()>& meanwhile);
 
   Driver& _driver;
-  Bot _bot;
+  std::optional<Bot> _ownBot;
+  Bot& _bot;
   StallWatch _watch;
   double _nextLook = 0;
 };

@@ -7,11 +7,21 @@
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "foundation/data/GameTables.h"
-#include "playtest/bots/Blows.h"
 #include "playtest/checks/Checks.h"
 
 namespace vorne::playtest {
 namespace {
+
+/// The clip events at which the gunner is struck.
+constexpr std::string_view kStrikes[] = {"EventAttackActive",    "AttackActive",
+                                         "EventBoss3Attack1",    "EventBoss4Attack1",
+                                         "EventBoss4Attack2",    "EventBoss4Attack3",
+                                         "EventBoss4Attack4",    "EventLastBossAttack1",
+                                         "EventLastBossAttack2", "EventLastBossAttack3",
+                                         "EventLastBossAttack4", "EventLastBossAttack5",
+                                         "EventLastBossAttack6", "EventLastBossAttack7Effect"};
+
+bool IsStrike(std::string_view event) { return std::ranges::find(kStrikes, event) != std::end(kStrikes); }
 
 /// The word in an enemy's key that picks its body. Any other key gets the generic one.
 constexpr std::pair<const char*, const char*> kBodies[] = {
