@@ -3,6 +3,7 @@
 
 #include "app/Options.h"
 #include "engine/animation/Rig.h"
+#include "engine/platform/Language.h"
 #include "engine/render/Assets.h"
 #include "foundation/text/LocalTextData.h"
 #include "playtest/Commands.h"
@@ -25,7 +26,7 @@ struct Outcome {
 Outcome Play(const Overrides& overrides, const fs::path& file, const fs::path& pictureFolder,
              std::ostream* labels = nullptr) {
   const Journey journey(file.string(), Files::ReadOrThrow(file == "-" ? "/dev/stdin" : file),
-                        {.game = GameOptionsOfEnvironment()});
+                        {.language = LanguageOfEnvironment(), .game = GameOptionsOfEnvironment()});
   Driver driver(overrides.Over(journey.setup()));
   const int pictures = journey.Run(driver, pictureFolder, labels);
   return {driver.tally(), pictures, driver.Seconds()};
