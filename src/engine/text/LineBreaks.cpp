@@ -94,10 +94,13 @@ std::vector<bool> WordEnds(std::u32string_view text) {
 
 std::vector<bool> LineBreaks(std::u32string_view text) {
   std::vector<bool> breaks = LocaleBreaks(text, ChosenLocale());
+  const bool chinese = IsChinese(ChosenLocale());
   for (std::size_t i = 1; i < text.size(); ++i) {
     // The rules break Korean between any two syllables, but it reads better with its words whole.
     const bool inKoreanWord = !IsSpace(text[i - 1]) && (IsHangul(text[i - 1]) || IsHangul(text[i]));
-    if (inKoreanWord || PartsNumberFromUnit(text, i)) breaks[i] = false;
+    // The possessive particle belongs to the words before it, and a Chinese line never begins with it.
+    const bool beforeParticle = chinese && text[i] == U'的';
+    if (inKoreanWord || beforeParticle || PartsNumberFromUnit(text, i)) breaks[i] = false;
   }
   return breaks;
 }

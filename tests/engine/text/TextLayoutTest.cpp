@@ -53,6 +53,8 @@ TEST(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
       // Chinese keeps a word whole where that takes no more lines.
       {"zh_TW", "受祝福的銀彈更常命中要害。", "受祝福的銀彈更常命", "受祝福的銀彈更常|命中要害。"},
       {"zh_TW", "受祝福的銀彈更常命中要害。", "受祝福的銀", "受祝福的|銀彈更常|命中要害。"},
+      // Nor does a line begin with the possessive particle.
+      {"zh_CN", "增加攻击力的加成", "增加攻击力", "增加攻击|力的加成"},
   };
   ExpectLines(cases);
 }
