@@ -125,12 +125,15 @@ Follows WhatItFollows(std::span<const Cell> cells, size_t at) {
   constexpr std::u32string_view kWideSentence = U"。！？";
   constexpr std::u32string_view kWideClause = U"、，；：";
   constexpr std::u32string_view kNarrowSentence = U".!?";
+  constexpr std::u32string_view kNarrowClause = U",;";
   size_t end = at;
   while (end > 0 && cells[end - 1].IsBlank()) --end;
   if (end == 0) return Follows::Words;
   const char32_t code = cells[end - 1].glyph.code;
   if (kWideSentence.find(code) != kWideSentence.npos) return Follows::Sentence;
+  // The narrow marks count only before a space, as "1,5" or "3.7" are numbers.
   if (end < at && kNarrowSentence.find(code) != kNarrowSentence.npos) return Follows::Sentence;
+  if (end < at && kNarrowClause.find(code) != kNarrowClause.npos) return Follows::Clause;
   return kWideClause.find(code) != kWideClause.npos ? Follows::Clause : Follows::Words;
 }
 

@@ -93,6 +93,7 @@ TEST(TextLayoutTest, EndsALineWithASentenceOrAClauseWhereThatTakesNoMoreLines) {
       {"ko_KR", "칼날을 봐. 숨을 골라.", "칼날을 봐. 숨을", "칼날을봐.|숨을골라."},
       {"en_US", "Hold fast. Fire now", "Hold fast. Fire", "Holdfast.|Firenow"},
       {"en_US", "Go. Hold your ground now", "Go. Hold your ground", "Go.Holdyour|groundnow"},
+      {"ko_KR", "가볍고 사납게, 쉴 새 없이 쏜다.", "가볍고 사납게, 쉴 새", "가볍고사납게,|쉴새없이쏜다."},
       // But not when a clause would leave a scrap of a line; a sentence may.
       {"JA", "重い鉛弾は威力が高く、死者を墓へ叩き返す。", "重い鉛弾は威力が高く",
        "重い鉛弾は威力が|高く、死者を墓へ|叩き返す。"},
