@@ -1,15 +1,23 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -20,7 +28,8 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kFileMode = 0644;
 
-int writeCount = 0;
+std::atomic<int> writeCount = 0;
+std::atomic<Layer*> current = nullptr;
 
 bool ReadAll(int descriptor, std::string& bytes) {
   std::array<char, 1 << 16> block;
@@ -41,25 +50,170 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
-/// Returns the error number, or 0 once the bytes are on the disk.
-int WriteAndSync(const fs::path& file, std::string_view bytes) {
-  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
-  if (descriptor < 0) return errno;
-  const int error = WriteAll(descriptor, bytes) && fsync(descriptor) == 0 ? 0 : errno;
-  close(descriptor);
+/// The disk's own.
+class DiskLayer final : public Layer {
+ public:
+  Contents Read(const fs::path& file) override {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return {errno == ENOENT ? Status::Missing : Status::Unreadable, {}, errno};
+    Contents contents{Status::Ok, {}};
+    if (!ReadAll(descriptor, contents.bytes)) contents = {Status::Unreadable, {}, errno};
+    close(descriptor);
+    return contents;
+  }
+
+  int Put(const fs::path& file, std::string_view bytes, bool sync) override {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    if (descriptor < 0) return errno;
+    const int error = WriteAll(descriptor, bytes) && (!sync || fsync(descriptor) == 0) ? 0 : errno;
+    close(descriptor);
+    return error;
+  }
+
+  int Sync(const fs::path& fileOrFolder) override {
+    const int descriptor = open(fileOrFolder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return errno;
+    const int error = fsync(descriptor) == 0 ? 0 : errno;
+    close(descriptor);
+    return error;
+  }
+
+  int Rename(const fs::path& from, const fs::path& to) override {
+    return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+  }
+
+  int Remove(const fs::path& file) override { return unlink(file.c_str()) == 0 ? 0 : errno; }
+
+  bool Exists(const fs::path& file) override {
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+  }
+};
+
+Layer& Current() {
+  Layer* layer = current.load();
+  return layer ? *layer : Disk();
+}
+
+/// Returns the error number, or 0 once the file holds the bytes.
+int Replace(const fs::path& file, std::string_view bytes, bool sync) {
+  Layer& layer = Current();
+  const fs::path draft = file.string() + ".tmp";
+  int error = layer.Put(draft, bytes, sync);
+  if (error == 0) error = layer.Rename(draft, file);
+  if (error != 0) layer.Remove(draft);
   return error;
+}
+
+std::string Failure(const fs::path& file, int error) {
+  return "cannot write " + file.string() + ": " + std::strerror(error);
+}
+
+/// Brings what the game saved to the disk, away from the game's thread. It is never destroyed, as the game
+/// may end while it works; a fork leaves the child a fresh one, since the parent's thread does not go along.
+class Syncer {
+ public:
+  static Syncer& Get() {
+    static Syncer* const syncer = new Syncer();
+    return *syncer;
+  }
+
+  void Queue(const fs::path& file, std::string_view bytes) {
+    const std::lock_guard lock(_mutex);
+    _pending.insert_or_assign(file, std::string(bytes));
+    if (!std::exchange(_running, true)) std::thread(&Syncer::Run, this).detach();
+    _work.notify_one();
+  }
+
+  bool WaitUntilIdle(std::chrono::milliseconds longest) {
+    std::unique_lock lock(_mutex);
+    return _idle.wait_for(lock, longest, [this] { return _pending.empty() && !_busy; }) && _failing.empty();
+  }
+
+  /// What failed since the last call, a line a file, for the game's thread to log.
+  std::vector<std::string> TakeFailures() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_failures, {});
+  }
+
+ private:
+  Syncer() {
+    pthread_atfork([] { Get()._mutex.lock(); }, [] { Get()._mutex.unlock(); }, [] { Get().AfterFork(); });
+  }
+
+  void AfterFork() {
+    _mutex.unlock();
+    new (&_work) std::condition_variable();
+    new (&_idle) std::condition_variable();
+    _running = _busy = false;
+  }
+
+  void Run() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+      _work.wait(lock, [this] { return !_pending.empty(); });
+      const std::map<fs::path, std::string> batch = std::exchange(_pending, {});
+      _busy = true;
+      lock.unlock();
+      const std::map<fs::path, int> errors = Keep(batch);
+      lock.lock();
+      for (const auto& [file, error] : errors) {
+        if (error == 0)
+          _failing.erase(file);
+        else if (_failing.insert(file).second)
+          _failures.push_back(Failure(LastGoodCopy(file), error));
+      }
+      _busy = false;
+      _idle.notify_all();
+    }
+  }
+
+  /// Each file's copy is synced before it takes the copy's name, so that a copy is always whole; a sync of
+  /// each folder then makes the names last.
+  static std::map<fs::path, int> Keep(const std::map<fs::path, std::string>& batch) {
+    std::map<fs::path, int> errors;
+    std::map<fs::path, int> folders;
+    for (const auto& [file, bytes] : batch) {
+      errors[file] = Replace(LastGoodCopy(file), bytes, /*sync=*/true);
+      folders.emplace(file.parent_path(), 0);
+    }
+    for (auto& [folder, error] : folders) error = Current().Sync(folder);
+    for (auto& [file, error] : errors)
+      if (error == 0) error = folders[file.parent_path()];
+    return errors;
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _work;
+  std::condition_variable _idle;
+  std::map<fs::path, std::string> _pending;
+  bool _running = false;
+  bool _busy = false;
+  std::set<fs::path> _failing;
+  std::vector<std::string> _failures;
+};
+
+/// Files whose last write failed, and has been told. Only the game's thread saves.
+std::set<fs::path> failingSaves;
+
+void LogFailedSyncs() {
+  for (const std::string& failure : Syncer::Get().TakeFailures()) Log::Warning(failure);
 }
 
 }  // namespace
 
-Contents Read(const fs::path& file) {
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return {errno == ENOENT ? Status::Missing : Status::Unreadable, {}};
-  Contents contents{Status::Ok, {}};
-  if (!ReadAll(descriptor, contents.bytes)) contents = {Status::Unreadable, {}};
-  close(descriptor);
-  return contents;
+Layer& Disk() {
+  // Never destroyed: the syncing thread may still be at work when the game ends.
+  static DiskLayer* const disk = new DiskLayer();
+  return *disk;
 }
+
+void UseLayer(Layer* layer) {
+  WaitForSaves(kLongestSaveWait);
+  current = layer;
+}
+
+Contents Read(const fs::path& file) { return Current().Read(file); }
 
 std::string ReadOrThrow(const fs::path& file) {
   Contents contents = Read(file);
@@ -70,21 +224,50 @@ std::string ReadOrThrow(const fs::path& file) {
 
 bool Write(const fs::path& file, std::string_view bytes) {
   ++writeCount;
-  const fs::path draft = file.string() + ".tmp";
-  int error = WriteAndSync(draft, bytes);
-  if (error == 0 && rename(draft.c_str(), file.c_str()) != 0) error = errno;
-  if (error == 0) return true;
-  unlink(draft.c_str());
-  Log::Warning("cannot write " + file.string() + ": " + std::strerror(error));
-  return false;
+  const int error = Replace(file, bytes, /*sync=*/true);
+  if (error != 0) Log::Warning(Failure(file, error));
+  return error == 0;
+}
+
+bool Save(const fs::path& file, std::string_view bytes) {
+  ++writeCount;
+  LogFailedSyncs();
+  if (const int error = Replace(file, bytes, /*sync=*/false); error != 0) {
+    if (failingSaves.insert(file).second) Log::Warning(Failure(file, error));
+    return false;
+  }
+  failingSaves.erase(file);
+  Syncer::Get().Queue(file, bytes);
+  return true;
+}
+
+fs::path LastGoodCopy(const fs::path& file) { return file.string() + ".good"; }
+
+void ReadSaved(const fs::path& file, const std::function<bool(std::string_view)>& take,
+               const std::function<void(const fs::path&)>& refused) {
+  const fs::path copy = LastGoodCopy(file);
+  Contents contents[] = {Read(file), Read(copy)};
+  RequireReadable(contents[0], file);
+  RequireReadable(contents[1], copy);
+  if (!contents[0].bytes.empty() && take(contents[0].bytes)) return;
+  if (!contents[0].bytes.empty()) refused(file);
+  if (!contents[1].bytes.empty() && !take(contents[1].bytes)) refused(copy);
+}
+
+void RequireReadable(const Contents& contents, const fs::path& file) {
+  if (contents.status == Status::Unreadable)
+    throw std::runtime_error("cannot read " + file.string() + ": " + std::strerror(contents.error));
+}
+
+bool WaitForSaves(std::chrono::milliseconds longest) {
+  const bool done = Syncer::Get().WaitUntilIdle(longest);
+  LogFailedSyncs();
+  return done;
 }
 
 int WriteCount() { return writeCount; }
 
-bool Exists(const fs::path& file) {
-  std::error_code ignored;
-  return fs::exists(file, ignored);
-}
+bool Exists(const fs::path& file) { return Current().Exists(file); }
 
 std::vector<std::filesystem::path> Under(const std::filesystem::path& folder, std::string_view extension) {
   std::vector<std::filesystem::path> files;
@@ -96,13 +279,13 @@ std::vector<std::filesystem::path> Under(const std::filesystem::path& folder, st
   return files;
 }
 
-bool Remove(const fs::path& file) { return unlink(file.c_str()) == 0; }
+bool Remove(const fs::path& file) { return Current().Remove(file) == 0; }
 
 std::optional<fs::path> SetAside(const fs::path& file) {
   fs::path target = file.string() + ".damaged";
   for (int number = 2; Exists(target); ++number)
     target = file.string() + "." + std::to_string(number) + ".damaged";
-  if (rename(file.c_str(), target.c_str()) != 0) return std::nullopt;
+  if (Current().Rename(file, target) != 0) return std::nullopt;
   return target;
 }
 
