@@ -50,6 +50,9 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+/// Closes the descriptor on the syncing thread.
+void CloseLater(int descriptor);
+
 /// The disk's own.
 class DiskLayer final : public Layer {
  public:
@@ -78,8 +81,13 @@ class DiskLayer final : public Layer {
     return error;
   }
 
+  /// Freeing the file that the rename replaces can wait for a busy disk for milliseconds, so it is held open
+  /// and freed on the syncing thread when that closes it.
   int Rename(const fs::path& from, const fs::path& to) override {
-    return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    const int replaced = open(to.c_str(), O_RDONLY | O_CLOEXEC);
+    const int error = rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    if (replaced >= 0) CloseLater(replaced);
+    return error;
   }
 
   int Remove(const fs::path& file) override { return unlink(file.c_str()) == 0 ? 0 : errno; }
@@ -110,7 +118,8 @@ std::string Failure(const fs::path& file, int error) {
 }
 
 /// Brings what the game saved to the disk, away from the game's thread. It is never destroyed, as the game
-/// may end while it works; a fork leaves the child a fresh one, since the parent's thread does not go along.
+/// may end while it works. The child of a fork has no such thread and starts none: its saves reach their
+/// files, and the disk whenever the system gets to them.
 class Syncer {
  public:
   static Syncer& Get() {
@@ -121,13 +130,25 @@ class Syncer {
   void Queue(const fs::path& file, std::string_view bytes) {
     const std::lock_guard lock(_mutex);
     _pending.insert_or_assign(file, std::string(bytes));
-    if (!std::exchange(_running, true)) std::thread(&Syncer::Run, this).detach();
-    _work.notify_one();
+    Wake();
+  }
+
+  void Close(int descriptor) {
+    std::unique_lock lock(_mutex);
+    if (_forked) {
+      lock.unlock();
+      close(descriptor);
+      return;
+    }
+    _closing.push_back(descriptor);
+    Wake();
   }
 
   bool WaitUntilIdle(std::chrono::milliseconds longest) {
     std::unique_lock lock(_mutex);
-    return _idle.wait_for(lock, longest, [this] { return _pending.empty() && !_busy; }) && _failing.empty();
+    const bool idle =
+        _idle.wait_for(lock, longest, [this] { return _forked || (_pending.empty() && !_busy); });
+    return idle && !_forked && !std::exchange(_failedSinceWait, false);
   }
 
   /// What failed since the last call, a line a file, for the game's thread to log.
@@ -141,23 +162,31 @@ class Syncer {
     pthread_atfork([] { Get()._mutex.lock(); }, [] { Get()._mutex.unlock(); }, [] { Get().AfterFork(); });
   }
 
+  /// With the lock held.
+  void Wake() {
+    if (_forked) return;
+    if (!std::exchange(_running, true)) std::thread(&Syncer::Run, this).detach();
+    _work.notify_one();
+  }
+
   void AfterFork() {
     _mutex.unlock();
-    new (&_work) std::condition_variable();
-    new (&_idle) std::condition_variable();
-    _running = _busy = false;
+    _forked = true;
   }
 
   void Run() {
     std::unique_lock lock(_mutex);
     for (;;) {
-      _work.wait(lock, [this] { return !_pending.empty(); });
+      _work.wait(lock, [this] { return !_pending.empty() || !_closing.empty(); });
       const std::map<fs::path, std::string> batch = std::exchange(_pending, {});
+      const std::vector<int> closing = std::exchange(_closing, {});
       _busy = true;
       lock.unlock();
+      for (const int descriptor : closing) close(descriptor);
       const std::map<fs::path, int> errors = Keep(batch);
       lock.lock();
       for (const auto& [file, error] : errors) {
+        _failedSinceWait |= error != 0;
         if (error == 0)
           _failing.erase(file);
         else if (_failing.insert(file).second)
@@ -187,11 +216,16 @@ class Syncer {
   std::condition_variable _work;
   std::condition_variable _idle;
   std::map<fs::path, std::string> _pending;
+  std::vector<int> _closing;
   bool _running = false;
   bool _busy = false;
+  bool _forked = false;
+  bool _failedSinceWait = false;
   std::set<fs::path> _failing;
   std::vector<std::string> _failures;
 };
+
+void CloseLater(int descriptor) { Syncer::Get().Close(descriptor); }
 
 /// Files whose last write failed, and has been told. Only the game's thread saves.
 std::set<fs::path> failingSaves;

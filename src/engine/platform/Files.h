@@ -49,7 +49,8 @@ void ReadSaved(const std::filesystem::path& file, const std::function<bool(std::
 /// Throws, naming the file and the cause, if the file is there but cannot be read.
 void RequireReadable(const Contents& contents, const std::filesystem::path& file);
 
-/// Waits until what was saved is on the disk, or the time is up. False if it is not all there.
+/// Waits until what was saved is on the disk, or the time is up. False if it is not all there, or if a sync
+/// failed since the last wait.
 bool WaitForSaves(std::chrono::milliseconds longest);
 
 /// How long quitting, or going to the background, waits for the saves.

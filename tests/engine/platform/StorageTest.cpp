@@ -11,6 +11,8 @@ using namespace std::string_literals;
 
 class StorageTest : public testing::Test {
  protected:
+  ~StorageTest() override { Files::WaitForSaves(Files::kLongestSaveWait); }
+
   Files::TemporaryFolder _folder;
   const std::filesystem::path _file = _folder.Path() / "file";
 };
