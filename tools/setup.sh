@@ -40,6 +40,24 @@ if ((EUID != 0)); then
   as_root=(sudo)
 fi
 
-echo "Installing ${missing[*]}"
-"${as_root[@]}" apt-get update -qq || echo "The package lists could not be refreshed; trying the old ones." >&2
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The package manager's own words go to a log, named when something fails.
+log=build/setup.log
+log_file=$(dirname "$(readlink -f "$0")")/../$log
+mkdir -p "$(dirname "$log_file")"
+: >"$log_file"
+
+# "1 package", "3 packages"
+counted() { if (($1 == 1)); then echo "1 package"; else echo "$1 packages"; fi; }
+
+names=${missing[*]:0:5}
+((${#missing[@]} <= 5)) || names+=" and $((${#missing[@]} - 5)) more"
+echo "Installing $(counted ${#missing[@]}) ($names). This can take minutes; apt-get's output goes to $log."
+"${as_root[@]}" apt-get update -qq >>"$log_file" 2>&1 ||
+  echo "The package lists could not be refreshed; trying the old ones." >&2
+if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -q --no-install-recommends "${missing[@]}" >>"$log_file" 2>&1; then
+  echo "The packages could not be installed. The end of $log:" >&2
+  tail -n 12 "$log_file" >&2
+  exit 1
+fi
+echo "Installed $(counted "$(grep -c '^Setting up ' "$log_file" || true)"), counting what they need."

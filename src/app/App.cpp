@@ -1,6 +1,9 @@
 #include "app/App.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "app/FramePacer.h"
@@ -55,6 +58,12 @@ struct WaitForSavesAtQuit {
 }  // namespace
 
 void OpenAssets(const std::filesystem::path& folder) {
+  if (!std::filesystem::exists(folder / "art")) {
+    throw std::runtime_error(
+        fmt::format("nothing is baked in {}. To bake the assets there, run this in the game's "
+                    "source folder: {} assets {}",
+                    folder.string(), (Files::ProgramFolder() / "vorne-bake").string(), folder.string()));
+  }
   Assets::Open(folder);
   Assets::LoadAll();
   Fonts::LoadAll();

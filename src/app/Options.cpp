@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <random>
 
+#include "engine/core/ParseExactly.h"
 #include "engine/platform/Files.h"
 
 namespace vorne {
@@ -18,10 +18,8 @@ constexpr int kLastPort = 65535;
 /// The number, if the text is nothing else and it lies in the range.
 template <class Number>
 std::optional<Number> NumberWithin(std::string_view text, Number min, Number max) {
-  Number number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end() || number < min || number > max) return std::nullopt;
-  return number;
+  const std::optional<Number> number = ParseExactly<Number>(text);
+  return number && *number >= min && *number <= max ? number : std::nullopt;
 }
 
 std::string CheckServer(const std::string& address) {

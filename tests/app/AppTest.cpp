@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/App.h"
 #include "app/FramePacer.h"
 #include "app/Options.h"
 #include "engine/platform/Files.h"
@@ -43,6 +44,18 @@ TEST(PackingListTest, NoticesAFileThatIsCutShortOrGone) {
   EXPECT_THROW(PackingList::Check(folder.Path()), std::runtime_error);
   Files::Remove(picture);
   EXPECT_THROW(PackingList::Check(folder.Path()), std::runtime_error);
+}
+
+TEST(OpenAssetsTest, AFolderWithNothingBakedSaysHowToBakeIt) {
+  const Files::TemporaryFolder folder;
+  try {
+    OpenAssets(folder.Path());
+    ADD_FAILURE() << "an empty folder was opened";
+  } catch (const std::runtime_error& error) {
+    const std::string command =
+        (Files::ProgramFolder() / "vorne-bake").string() + " assets " + folder.Path().string();
+    EXPECT_NE(std::string(error.what()).find(command), std::string::npos) << error.what();
+  }
 }
 
 TEST(FramePacerTest, SpeedDoesNotDependOnTheDisplayAndTheLoopDoesNotSpin) {

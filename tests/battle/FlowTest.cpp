@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/flow/GameManager.h"
 #include "battle/gauge/DarkGauge.h"
 #include "battle/scenery/BackgroundChanger.h"
@@ -137,6 +139,18 @@ TEST_F(FlowTest, OrbsLowerTheGaugeButStandStillInAPause) {
   game().Wait(1);
   EXPECT_FLOAT_EQ(Gauge()._currentCP, 65 - Gauge()._attackCP);
   EXPECT_FALSE(Game()._uiMgr->_gaugeWarning->IsActive());
+}
+
+TEST_F(FlowTest, AnOrbTakenOverInFlightLowersTheGaugeForBothFlights) {
+  StartRun();
+  Gauge()._secondCP = 0;
+  Gauge()._currentCP = 90;
+  // More than the pool holds, so that some are taken over in flight.
+  const int orbs = static_cast<int>(Game()._soulDrainObjs.size()) + 10;
+  for (int orb = 0; orb < orbs; ++orb) Game().SoulDrain({0, -1.7f}, 1, true);
+  game().Wait(2);
+  EXPECT_FLOAT_EQ(Gauge()._currentCP, 90.0f - orbs);
+  EXPECT_TRUE(std::ranges::none_of(Game()._soulDrainObjs, &Node::IsActive));
 }
 
 TEST_F(FlowTest, EveryRoadToTheResultReportsTheRunOnceAndOpensItOnce) {

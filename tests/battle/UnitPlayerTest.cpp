@@ -4,6 +4,7 @@
 #include "battle/gauge/DarkGauge.h"
 #include "battle/units/CounterSkillManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/Figure.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/data/PassiveManager.h"
 #include "support/GameFixture.h"
@@ -70,6 +71,13 @@ class Gunner : public GameFixture {
       case 'P': return Game().OnGamePause();
       default: player().After(0, [] { Strike(); });
     }
+  }
+  /// The first of his renderers whose material has this in its name.
+  static const Renderer& Wearing(std::string_view material) {
+    const std::vector<Renderer>& renderers = player()._animator->node().Get<Figure>()->renderers();
+    return *std::ranges::find_if(renderers, [material](const Renderer& renderer) {
+      return renderer.material.name.find(material) != std::string::npos;
+    });
   }
   static int WavesOut(int kind) {
     const auto isOut = [kind](CounterSkillManager* counter) {
@@ -159,6 +167,27 @@ TEST_F(Gunner, TheSkillShotAbsorbsBlowsOnlyIfItIsFired) {
   game().Wait(1.2);
   EXPECT_EQ(player().SkillBulletCount(), 0);
   EXPECT_FLOAT_EQ(Strike(), FullBlow());
+}
+
+TEST_F(Gunner, TheSkillGunFadesInAndBlinksWithHimAfterAHit) {
+  Land();
+  const Renderer& body = Wearing("player_front");
+  const Renderer& skillGun = Wearing("gun_large_01");
+  Strike();
+  LoadBullets(1);
+  game().TapKey(Key::A);
+  int stepsDrawn = 0;
+  bool blinkedOut = false;
+  while (player()._unbeatable) {
+    game().Step();
+    blinkedOut |= !body.visible;
+    if (!skillGun.visible) continue;
+    ++stepsDrawn;
+    ASSERT_TRUE(body.visible) << "step " << stepsDrawn;
+    ASSERT_EQ(skillGun.material._TintColor, body.material._TintColor) << "step " << stepsDrawn;
+  }
+  EXPECT_TRUE(blinkedOut);
+  EXPECT_GT(stepsDrawn, 10);
 }
 
 TEST_F(Gunner, AGuardThatCutsTheHitReactionShortDoesNotJamHisGuns) {

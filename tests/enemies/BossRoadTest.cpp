@@ -15,7 +15,7 @@ namespace {
 
 using State = E::GAMESTATE;
 
-constexpr int kLastWave = 15;
+constexpr int kLastWave = kWaves - 1;
 /// One road for each body, and the last.
 constexpr int kRoads[] = {0, 1, 2, 3, kLastWave};
 /// Long enough for a blow or two. After that the next shot kills.

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "enemies/FieldFixture.h"
+#include "engine/animation/Figure.h"
+#include "engine/render/Sprite.h"
 
 namespace vorne {
 namespace {
@@ -224,6 +226,49 @@ TEST_F(BossTest, EveryAttackIsMadeInSomeFight) {
   watchOneRound(Boss());
   for (int wave = 14; wave >= 0 && !unseen.empty(); --wave) watchOneRound(FightBoss(wave));
   EXPECT_EQ(unseen, std::set<std::string>{});
+}
+
+/// Where a piece of a figure is drawn now, in the world.
+Rect Drawn(const Figure& figure, std::string_view name) {
+  const Rig& rig = figure.rig();
+  const auto piece = std::ranges::find(rig.pieces, name, &Rig::Piece::name);
+  const Sprite& sprite = *rig.sheet->Find(name);
+  const Vec2 topLeft{sprite.drawnAt.x - rig.origin.x, rig.origin.y - sprite.drawnAt.y};
+  const Rect rest{topLeft - Vec2(0, sprite.size.y), topLeft + Vec2(sprite.size.x, 0)};
+  const int bone = piece->bones.at(0);
+  const float pixel = figure.node().pixel();
+  return (figure.bones()[bone]->WorldTransform() * Transform::Of(-rig.bones[bone].at * pixel, 0, Vec2(pixel)))
+      .Bounds(rest);
+}
+
+TEST_F(BossTest, NoBarCrossesTheCrownThroughARound) {
+  const auto watchOneRound = [&](const EnemyBoss& boss, std::string_view crown) {
+    SCOPED_TRACE(boss.node().name);
+    const Figure& figure = *boss._animator->node().Get<Figure>();
+    int step = 0;
+    Await(
+        [&] {
+          const Rect drawn = Drawn(figure, crown);
+          for (const EnemyHP* bar : boss._hpSlider->node().GetAllBelow<EnemyHP>()) {
+            const Node& node = bar->node();
+            const Rect rect = node.WorldTransform().Bounds(node.LocalRect());
+            if (!node.IsShown()) continue;
+            const bool offScreen = !Rect::Around({0, 0}, Vec2(12.8f, 7.2f)).Contains(rect.max);
+            if (rect.Overlaps(drawn) || offScreen) {
+              ADD_FAILURE() << node.name << (offScreen ? " leaves the screen" : " crosses the crown")
+                            << " in " << boss._animator->StateName() << " at " << boss._animator->StateTime();
+              return true;
+            }
+          }
+          return std::exchange(step, boss._aiState) > boss._aiState;
+        },
+        180);
+  };
+  const std::pair<int, std::string_view> crowns[] = {{0, "crown"}, {1, "mitre"}, {2, "hood"}, {15, "head"}};
+  for (const auto& [wave, crown] : crowns) watchOneRound(FightBoss(wave), crown);
+  Slay();
+  Await([] { return Boss()._live && !Boss()._notReady; });
+  watchOneRound(Boss(), "head");
 }
 
 TEST_F(BossTest, TheLastPlutonLeadsToBaalAndBaalToTheEnding) {

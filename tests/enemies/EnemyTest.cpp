@@ -2,6 +2,7 @@
 #include "enemies/FieldFixture.h"
 #include "enemies/projectiles/FireballAttack.h"
 #include "engine/animation/Figure.h"
+#include "engine/particles/Effect.h"
 #include "engine/render/Assets.h"
 
 namespace vorne {
@@ -127,6 +128,53 @@ TEST_F(EnemyTest, EveryBodyStrikesFromTheBackInItsThemesSkin) {
   }
 }
 
+/// How far from its middle a glint reaches, at its largest.
+float ReachOf(std::string_view effect) {
+  float reach = 0;
+  for (const Emitter& emitter : Assets::GetEffect(effect)->emitters)
+    reach = std::max(reach, emitter.size.max * std::ranges::max(emitter.grow) / 2 / kPixelsPerUnit);
+  return reach;
+}
+
+TEST_F(EnemyTest, EveryWindUpAndBlowGlintsOverItsOwnEnemysHalfOfTheWay) {
+  constexpr float kHalfWay = 1;
+  const float reach = std::max(ReachOf("notice_windup"), ReachOf("notice_blow"));
+  StartAt(0);
+  const std::vector<Sequence> everyBlow = {{"PreAttack"},  {"Attack1"}, {"PreAttack2"}, {"Attack2"},
+                                           {"PreAttack3"}, {"Attack3"}, {"Idle", 99}};
+  const std::pair<std::string, CBaseEmemy::Model> models[] = {{"GUARDIAN", CBaseEmemy::kGuardian},
+                                                              {"SWIFTER", CBaseEmemy::kSwifter},
+                                                              {"WITCH", CBaseEmemy::kWitch},
+                                                              {"TANKER", CBaseEmemy::kTanker}};
+  for (const auto& [model, body] : models) {
+    for (const bool inFront : {true, false}) {
+      SCOPED_TRACE(model + (inFront ? " in front" : " behind"));
+      if (!inFront) Summon(kGuardian);
+      CBaseEmemy& enemy = Summon("MON_" + model + "_1_NORMAL", everyBlow);
+      if (inFront) Summon(kGuardian);
+      const Node& lunge = enemy._animator->node().Require("lunge");
+      int glints = 0;
+      Await([&] {
+        for (const Node* glint :
+             {enemy._preAttackNoticeParticles[body], enemy._attackNoticeParticles[body]}) {
+          if (!glint->IsShown() || enemy._isMoving) continue;
+          ++glints;
+          const float off = std::abs(glint->WorldPosition().x - lunge.WorldPosition().x);
+          if (off + reach > kHalfWay) {
+            ADD_FAILURE() << "glints " << off << " from its body in " << enemy._animator->StateName()
+                          << " at " << enemy._animator->StateTime();
+            return true;
+          }
+        }
+        return enemy._aiState == static_cast<int>(everyBlow.size()) - 1;
+      });
+      EXPECT_GT(glints, 0);
+      for (CBaseEmemy* each : std::vector(Manager()._enemyLive)) each->UnitMustDead();
+      game().Wait(1.2);
+    }
+  }
+}
+
 TEST_F(EnemyTest, AFireballOutlivesItsWitchAndStrikesOnce) {
   StartAt(0);
   CBaseEmemy& witch = Summon("MON_WITCH_1_NORMAL", {{"Attack1"}, {"Idle", 99}});
@@ -141,6 +189,28 @@ TEST_F(EnemyTest, AFireballOutlivesItsWitchAndStrikesOnce) {
   game().Wait(1);
   EXPECT_FALSE(fireball);
   EXPECT_EQ(game().mixer().TimesPlayed("SFX_fireball_blowup"), 1);
+}
+
+TEST_F(EnemyTest, OnlyTheBodiesThatHoldAStaffThrowFromIt) {
+  StartAt(0);
+  const struct {
+    const char* type;
+    bool throws;
+  } bodies[] = {{"MON_GUARDIAN_1_NORMAL", true},
+                {"MON_WITCH_1_NORMAL", true},
+                {"MON_TANKER_1_NORMAL", false},
+                {"MON_GHOUL_1_NORMAL", false}};
+  const auto fireballs = [] { return Game().node().GetAllBelow<FireballAttack>().size(); };
+  for (const auto& body : bodies) {
+    SCOPED_TRACE(body.type);
+    // A staff in every hand: the tanker holds only his sword and shield, and the generic body nothing.
+    for (Figure* figure : Manager()._enemyDead.front()->node().GetAllBelow<Figure>())
+      figure->renderers().push_back({.name = "Weapon", .rigid = true, .node = &figure->node()});
+    CBaseEmemy& enemy = Summon(body.type);
+    const std::size_t before = fireballs();
+    enemy.MonsterSkill1();
+    EXPECT_EQ(fireballs(), before + (body.throws ? 1 : 0));
+  }
 }
 
 TEST_F(EnemyTest, TheBossComesOnceTheQuotaHasFallenButNotAfterTheTimeOut) {

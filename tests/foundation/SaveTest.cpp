@@ -300,7 +300,7 @@ TEST_F(SaveTest, ASnapshotCarriesSheetsAndPreferences) {
   EXPECT_EQ(game().platform().Prefs().GetInt("Tutorial"), 1);
 }
 
-TEST_F(SaveTest, BadgesFollowTheGoldOnlyInABattleThatIsNotInPlay) {
+TEST_F(SaveTest, BadgesFollowTheGoldExceptInPlay) {
   LaunchTo(kLoadingScene);
   DataManager& data = Data();
   const Object listener;
@@ -309,13 +309,18 @@ TEST_F(SaveTest, BadgesFollowTheGoldOnlyInABattleThatIsNotInPlay) {
   data.eventOnCoinChangeValue.Subscribe(&listener, [&events] { ++events; });
   const int price = data._weaponData[1]._unlockGoldPrice;
 
-  data._coin(price);
-  data._run = {&listener, [&inPlay] { return inPlay; }, [] { return 0; }};
-  data._coin(price);
-  EXPECT_EQ(events, 0);
-  inPlay = false;
+  // Between runs, as on the title.
   data._coin(price);
   EXPECT_EQ(events, 1);
+  EXPECT_TRUE(data._GunNotiState && data._StatsNotiState);
+
+  data._run = {&listener, [&inPlay] { return inPlay; }, [] { return 0; }};
+  data._coin(0);
+  EXPECT_EQ(events, 1);
+  EXPECT_TRUE(data._GunNotiState);
+  inPlay = false;
+  data._coin(price);
+  EXPECT_EQ(events, 2);
   EXPECT_TRUE(data._GunNotiState && data._StatsNotiState);
 
   for (const auto stat : {E::STATSTYPE::ATK, E::STATSTYPE::SPD, E::STATSTYPE::DEF}) data.SetUpgrade(stat, 15);

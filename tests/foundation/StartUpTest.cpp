@@ -5,9 +5,13 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/data/LoadingManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/text/DataIOManager.h"
 #include "foundation/text/LocalText.h"
 #include "foundation/text/LocalTextData.h"
 #include "support/FakeHttp.h"
@@ -195,6 +199,24 @@ TEST_F(StartUpTest, PicksTheTextColumnByTheSystemLanguage) {
   _expectedErrors = 1;
 }
 
+TEST_F(StartUpTest, ALoadingScreenStartsItsLoadOnce) {
+  LaunchToTitle();
+  Node& keeper = game().world().root().AddChild("Keeper");
+  keeper.KeepAcrossScenes();
+  Label& label = keeper.AddChild("Label").Add<Label>("");
+  keeper.Add<LoadingManager>().progressLabel = &label;
+  const int loads = game().world().SceneLoads();
+  game().Step();
+  EXPECT_EQ(game().world().SceneIndex(), kLoadingScene);
+
+  // Its load is done, even when the game has moved on from that scene before the screen looks again.
+  LoadScene(kTitleScene);
+  game().Wait(1);
+  EXPECT_EQ(game().world().SceneLoads(), loads + 2);
+  EXPECT_EQ(game().world().SceneIndex(), kTitleScene);
+  EXPECT_EQ(label.text(), "COMPLTETE");
+}
+
 TEST_F(StartUpTest, TheLoadingSceneStaysPutAndASecondLaunchSceneKeepsTheServices) {
   LaunchTo(kLoadingScene);
   const int loads = game().world().SceneLoads();
@@ -208,6 +230,27 @@ TEST_F(StartUpTest, TheLoadingSceneStaysPutAndASecondLaunchSceneKeepsTheServices
   EXPECT_EQ(game().world().SceneIndex(), kTitleScene);
   EXPECT_EQ(DataManager::Instance(), hub);
   EXPECT_NO_THROW(PlaySFX("SFX_bt_ok"));
+}
+
+TEST(TextSheetTest, APackageWithoutAReadableTextSheetIsRefusedAtStart) {
+  const Files::TemporaryFolder folder;
+  const Platform platform(folder.Path(), folder.Path());
+  EXPECT_THROW(DataIOManager::RequireTexts(), std::runtime_error) << "no sheet at all";
+
+  const fs::path sheet = folder.Path() / "DataStorage/LocalText.tsv";
+  fs::create_directories(sheet.parent_path());
+  const std::pair<std::string, bool> cases[] = {{"ID\ten_US\nTEXT_OK\tOK\n", true},
+                                                {"\xEF\xBB\xBFID\ten_US\nTEXT_OK\tOK\n", true},
+                                                {"", false},
+                                                {"TEXT_OK\tOK\n", false},
+                                                {"\x01\x02 not a sheet", false}};
+  for (const auto& [text, good] : cases) {
+    Files::Write(sheet, text);
+    if (good)
+      EXPECT_NO_THROW(DataIOManager::RequireTexts()) << text;
+    else
+      EXPECT_THROW(DataIOManager::RequireTexts(), std::runtime_error) << text;
+  }
 }
 
 }  // namespace

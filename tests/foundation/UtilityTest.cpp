@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/services/FitCamera.h"
+#include "foundation/services/PublisherKit.h"
 #include "foundation/services/UtilFuncs.h"
 #include "foundation/text/LocalText.h"
 #include "foundation/utility/ZQCallback.h"
@@ -112,6 +113,36 @@ TEST(UtilFuncsTest, MovesAndFadesRunOnGameTimeAndCompleteAtOnceWithoutALength) {
   node.Destroy();
   steps(3);
   EXPECT_EQ(world.RoutineCount(), 0u);
+}
+
+TEST(AdSwitcherTest, SpacesShowsByTenRealSecondsFromTheStartWithNoObject) {
+  World world;
+  AdSwitcherManager::_lastShow = 0;
+  AdSwitcherManager::_index = 0;
+  const auto wait = [&world](double seconds) {
+    for (int step = 0; step < seconds * 60; ++step) world.Step();
+  };
+  const auto show = [] { AdSwitcherManager::Show({}, {}, 0); };
+
+  // A pause holds game time, not this.
+  Time::SetScale(0);
+  wait(9.9);
+  show();
+  EXPECT_EQ(AdSwitcherManager::_lastShow, 0);
+  wait(0.2);
+  show();
+  const double shown = AdSwitcherManager::_lastShow;
+  EXPECT_NEAR(shown, 10.1, 0.02);
+  wait(9.8);
+  show();
+  EXPECT_EQ(AdSwitcherManager::_lastShow, shown);
+  wait(0.2);
+  show();
+  EXPECT_GT(AdSwitcherManager::_lastShow, shown);
+
+  AdSwitcherManager::UpIndex();
+  AdSwitcherManager::UpIndex();
+  EXPECT_EQ(AdSwitcherManager::_index, 2);
 }
 
 }  // namespace

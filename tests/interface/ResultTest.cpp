@@ -1,6 +1,9 @@
 #include "battle/flow/GameManager.h"
 #include "battle/units/UnitPlayer.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Figure.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/data/PassiveManager.h"
 #include "foundation/popup/PopupManager.h"
 #include "interface/hud/UIManager.h"
 #include "interface/result/GameResultManager.h"
@@ -75,6 +78,28 @@ TEST_F(ResultTest, CountsAlongTheRoadAndKicksTheOldBestOnce) {
     if (!inSight) continue;
     const float ahead = screen._bestSign->position.x - screen._playerObj->position.x;
     EXPECT_NEAR(ahead / GameResultManager::kRoadPerKill, best - score, 1.01);
+  }
+}
+
+// At a third of his size, the full bakes of his drawings break into jagged edges.
+TEST_F(ResultTest, TheRunnerWearsTheSmallBakesOfTheGearHeChangesInto) {
+  Figure& runner = *Show(10)._playerAnim->node().Get<Figure>();
+  PassiveManager& gear = *PassiveManager::Instance();
+  for (const int costume : {0, 3, 6}) {
+    gear.SetCostumeData(costume);
+    gear.ShowWeapon(Data()._weaponData.at(costume));
+    game().Step();
+    const std::string worn = gear._characterMaterialFront->mainTexture.skin->name;
+    for (const Renderer& part : runner.renderers()) {
+      const Texture& texture = (part.sharedMaterial ? *part.sharedMaterial : part.material).mainTexture;
+      const Sheet* sheet = texture.sprite ? texture.sprite->sheet : texture.skin;
+      ASSERT_TRUE(sheet) << part.name;
+      EXPECT_TRUE(sheet->name.starts_with("gunner_small.") || sheet->name == "guns_small")
+          << part.name << " wears " << sheet->name;
+      if (part.material.name.starts_with("player_")) {
+        EXPECT_EQ(sheet->name, "gunner_small" + worn.substr(worn.find('.')));
+      }
+    }
   }
 }
 

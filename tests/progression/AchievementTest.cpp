@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "foundation/data/DataManager.h"
@@ -74,6 +76,15 @@ TEST_F(AchievementTest, ABossCounterRestartsWithEachTierAndOnlyCountsAfterTheLas
   EXPECT_EQ(Data().GetUserAchieveProgress(Kind::KILLCOUNTB), 1);
   EXPECT_EQ(std::ssize(Achievements()._achieveClear), kBossTiers);
   EXPECT_EQ(Achievements()._clear[E::Index(Kind::KILLCOUNTB)], nullptr);
+}
+
+TEST_F(AchievementTest, AMetGoalShowsItsTargetReachedThoughItsCounterGoesOn) {
+  const int runs = Achievements()._achieve[E::Index(Kind::PLAYCOUNT)].front()->_succesCount;
+  Achievements().CheckArchievemant(Kind::KILLCOUNTB, 1);
+  Achievements().CheckArchievemant(Kind::PLAYCOUNT, runs + 1);
+  Open();
+  EXPECT_EQ(TextOf("Reward[1]/Progress"), "1 / 1");
+  EXPECT_EQ(TextOf("Reward[2]/Progress"), fmt::format("{} / {}", runs + 1, runs));
 }
 
 TEST_F(AchievementTest, OnlyAWaitingRewardIsPaidAndOnce) {

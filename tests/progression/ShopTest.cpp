@@ -87,6 +87,24 @@ TEST_F(ShopTest, HastyPurchasesLightEveryPipAndAnnounceASkillOnce) {
   EXPECT_EQ(Read("played", "SFX_unlockSkill"), "1");
 }
 
+TEST_F(ShopTest, OnShowingTheBarReachesPastTheFirstTwoSkillPipsOnly) {
+  LaunchToTitle();
+  // Early enough that the pip two levels past the third skill is on the track.
+  Data()._upgradeData[E::Index(E::STATSTYPE::ATK)]._data._skillUnlock.at(2)._unlockLevel = 11;
+  const struct {
+    int level;
+    bool past;
+  } cases[] = {{6, true}, {7, false}, {11, true}, {13, false}};
+  for (const auto& each : cases) {
+    Data().PlayerAtkLv(each.level);
+    ShopController& shop = Open(SHOP::STATS);
+    const UpgradeStatsInfo& row = *shop._statsList[0];
+    const float pip = row._stats[each.level - 2]->node().position.x;
+    EXPECT_EQ(row._progres->size.x > pip + 1, each.past) << each.level;
+    shop.CloseShop();
+  }
+}
+
 TEST_F(ShopTest, ABoughtGunIsEquippedAndCountsInTheTotals) {
   LaunchToTitle();
   Data().PlayerAtkLv(2);

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
+#include <optional>
 #include <set>
 
 #include "bake/Atlas.h"
@@ -25,6 +25,8 @@ struct SheetJob {
   bool resident;
   bool firstSkin;
   std::string digest;
+  /// Of a small bake; none for the drawing's own.
+  std::optional<float> scale;
 };
 
 template <class Action>
@@ -44,10 +46,14 @@ std::vector<SheetJob> ListSheets(const fs::path& folder) {
     if (!drawings.insert(stem).second)
       throw std::runtime_error(source.string() + ": another drawing has this name");
     const DrawingInfo info = Blaming(source, [&] { return ReadDrawingInfo(svg); });
-    for (const std::string& skin : info.skins) {
-      jobs.push_back({source, skin.empty() ? stem : stem + '.' + skin, skin, info.resident,
-                      !skin.empty() && skin == info.skins.front(), Digest(kBakerVersion + svg)});
-    }
+    const auto add = [&](const std::string& name, std::optional<float> scale) {
+      for (const std::string& skin : info.skins) {
+        jobs.push_back({source, skin.empty() ? name : name + '.' + skin, skin, info.resident,
+                        !skin.empty() && skin == info.skins.front(), Digest(kBakerVersion + svg), scale});
+      }
+    };
+    add(stem, std::nullopt);
+    if (info.small > 0) add(stem + "_small", info.small);
   }
   return jobs;
 }
@@ -84,22 +90,21 @@ void BakeArt(const fs::path& assets, const fs::path& out) {
   std::set<fs::path> products;
   for (const SheetJob& job : jobs) products.insert({fileOf(job, ".png"), fileOf(job, ".json")});
   RemoveFilesExcept(out / "art", products);
+  const std::size_t all = jobs.size();
   std::erase_if(jobs, [&](const SheetJob& job) {
     return IsFresh(stampOf(job), job.digest) && fs::exists(fileOf(job, ".png")) &&
            fs::exists(fileOf(job, ".json"));
   });
+  SayStage("Pictures", jobs.size(), all, "draw");
 
   InParallel(jobs.size(), [&](std::size_t index) {
     const SheetJob& job = jobs[index];
-    const auto start = std::chrono::steady_clock::now();
     fs::remove(stampOf(job));
-    const std::size_t bytes = Blaming(job.source, [&] {
-      return WriteAtlas(RenderPieces(Files::ReadOrThrow(job.source), job.skin), job.resident, job.firstSkin,
-                        fileOf(job, ""));
+    Blaming(job.source, [&] {
+      WriteAtlas(RenderPieces(Files::ReadOrThrow(job.source), job.skin, job.scale), job.resident, job.firstSkin,
+                 fileOf(job, ""));
     });
     WriteFile(stampOf(job), job.digest);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    fmt::print("baked {} ({:.1f} MB, {:.1f} s)\n", job.name, bytes / 1e6, took.count());
   });
 
   CopyFolder(assets, out, "rigs");

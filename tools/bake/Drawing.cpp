@@ -149,9 +149,10 @@ void Trim(Piece& piece) {
   piece.bitmap = std::move(cut);
 }
 
-Piece RenderPiece(const Canvas& canvas, pugi::xml_node element, float sheetScale) {
+Piece RenderPiece(const Canvas& canvas, pugi::xml_node element, float sheetScale,
+                  std::optional<float> forced) {
   Piece piece{.name = element.attribute("id").value()};
-  const float scale = element.attribute("data-scale").as_float(sheetScale);
+  const float scale = forced.value_or(element.attribute("data-scale").as_float(sheetScale));
   if (const auto pivot = Numbers(element, "data-pivot", 2)) piece.pivot = Vec2((*pivot)[0], (*pivot)[1]);
   if (const auto slice = Numbers(element, "data-slice", 4)) {
     piece.borders = {{(*slice)[0], (*slice)[1]}, {(*slice)[2], (*slice)[3]}};
@@ -178,12 +179,12 @@ DrawingInfo ReadDrawingInfo(const std::string& svg) {
   const pugi::xml_document document = Parse(svg);
   const pugi::xml_node root = document.document_element();
   DrawingInfo info{Words<std::string>(root.attribute("data-skins").value()),
-                   root.attribute("data-resident").as_bool(true)};
+                   root.attribute("data-resident").as_bool(true), root.attribute("data-small").as_float(0)};
   if (info.skins.empty()) info.skins.emplace_back();
   return info;
 }
 
-std::vector<Piece> RenderPieces(const std::string& svg, const std::string& skin) {
+std::vector<Piece> RenderPieces(const std::string& svg, const std::string& skin, std::optional<float> scale) {
   constexpr const char* kPieces = "//*[contains(concat(' ', @class, ' '), ' piece ')]";
   pugi::xml_document document = Parse(svg);
   const pugi::xml_node root = document.document_element();
@@ -205,7 +206,8 @@ std::vector<Piece> RenderPieces(const std::string& svg, const std::string& skin)
     const std::string id = each.node().attribute("id").value();
     if (ids.count(id) != 1) throw std::runtime_error("a piece needs an id of its own: \"" + id + '"');
     lacking.erase(id);
-    pieces.push_back(RenderPiece(canvas, each.node(), root.attribute("data-scale").as_float(kDefaultScale)));
+    pieces.push_back(
+        RenderPiece(canvas, each.node(), root.attribute("data-scale").as_float(kDefaultScale), scale));
   }
   for (const std::string& name : lacking) pieces.push_back({.name = name});
   return pieces;

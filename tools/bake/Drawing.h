@@ -39,9 +39,14 @@ struct DrawingInfo {
   /// One empty name for a drawing without skins.
   std::vector<std::string> skins;
   bool resident = true;
+  /// Texels per design pixel of a second, smaller bake of every sheet, for drawing far below the drawn size
+  /// without shimmering edges; 0 for none. It is named "<drawing>_small".
+  float small = 0;
 };
 
 DrawingInfo ReadDrawingInfo(const std::string& svg);
-std::vector<Piece> RenderPieces(const std::string& svg, const std::string& skin);
+/// `scale`, when given, replaces the texels per design pixel of every piece.
+std::vector<Piece> RenderPieces(const std::string& svg, const std::string& skin,
+                                std::optional<float> scale = std::nullopt);
 
 }  // namespace vorne::bake

@@ -53,18 +53,24 @@ std::vector<Cut> ListCuts(const std::string& eastern) {
 void BakeFonts(const fs::path& assets, const fs::path& out) {
   const fs::path folder = out / "fonts";
   fs::create_directories(folder);
-  const std::vector<Cut> cuts = ListCuts(EasternCharacters(assets / "DataStorage/LocalText.tsv"));
+  std::vector<Cut> cuts = ListCuts(EasternCharacters(assets / "DataStorage/LocalText.tsv"));
+  const std::size_t all = cuts.size();
+  const auto stampOf = [&](const Cut& cut) { return folder / (cut.name + ".stamp"); };
+  const auto digestOf = [](const Cut& cut) {
+    return Digest(fmt::format("{} {} {}", cut.source, cut.face, cut.characters));
+  };
+  std::erase_if(cuts, [&](const Cut& cut) {
+    return IsFresh(stampOf(cut), digestOf(cut)) && fs::exists(folder / cut.name);
+  });
+  SayStage("Fonts", cuts.size(), all, "cut");
   InParallel(cuts.size(), [&](std::size_t index) {
     const Cut& cut = cuts[index];
     const fs::path font = folder / cut.name;
-    const fs::path stamp = folder / (cut.name + ".stamp");
-    const std::string digest = Digest(fmt::format("{} {} {}", cut.source, cut.face, cut.characters));
-    if (IsFresh(stamp, digest) && fs::exists(font)) return;
     // Text is drawn a character at a time, so of all the layout features only kerning is of use.
     RunTool({"hb-subset", cut.source, fmt::format("--face-index={}", cut.face),
              "--unicodes=" + cut.characters, "--layout-features=kern", "--no-hinting", "--notdef-outline",
              "--name-IDs=*", "--output-file=" + font.string()});
-    WriteFile(stamp, digest);
+    WriteFile(stampOf(cut), digestOf(cut));
   });
 }
 

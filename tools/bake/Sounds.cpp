@@ -76,16 +76,17 @@ struct Clip {
   std::string digest;
 };
 
-Clip BakeClip(const Recipe& recipe, const fs::path& assets, const fs::path& cache) {
+fs::path StampOf(const Recipe& recipe, const fs::path& cache) { return cache / (recipe.name + ".stamp"); }
+
+bool IsBaked(const Clip& clip, const Recipe& recipe, const fs::path& cache) {
+  return IsFresh(StampOf(recipe, cache), clip.digest) && fs::exists(clip.file);
+}
+
+void BakeClip(const Clip& clip, const Recipe& recipe, const fs::path& assets, const fs::path& cache) {
   try {
-    const Clip clip{cache / (recipe.name + ".ogg"), DigestOf(recipe, assets)};
-    const fs::path stamp = cache / (recipe.name + ".stamp");
-    if (!IsFresh(stamp, clip.digest) || !fs::exists(clip.file)) {
-      fs::remove(stamp);
-      sound::Studio(recipe, assets, cache / recipe.name).Record(clip.file);
-      WriteFile(stamp, clip.digest);
-    }
-    return clip;
+    fs::remove(StampOf(recipe, cache));
+    sound::Studio(recipe, assets, cache / recipe.name).Record(clip.file);
+    WriteFile(StampOf(recipe, cache), clip.digest);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("{}: {}: {}", recipe.origin, recipe.name, error.what()));
   }
@@ -116,8 +117,14 @@ void BakeSounds(const fs::path& assets, const fs::path& out) {
   const fs::path cache = out / "cache" / "sounds";
   fs::create_directories(cache);
   fs::create_directories(out / "sounds");
-  std::vector<Clip> clips(recipes.size());
-  InParallel(recipes.size(), [&](size_t i) { clips[i] = BakeClip(recipes[i], assets, cache); });
+  std::vector<Clip> clips;
+  std::vector<std::size_t> stale;
+  for (const Recipe& recipe : recipes) {
+    clips.push_back({cache / (recipe.name + ".ogg"), DigestOf(recipe, assets)});
+    if (!IsBaked(clips.back(), recipe, cache)) stale.push_back(clips.size() - 1);
+  }
+  SayStage("Sounds", stale.size(), clips.size(), "render");
+  InParallel(stale.size(), [&](size_t i) { BakeClip(clips[stale[i]], recipes[stale[i]], assets, cache); });
   Pack(clips, out / "sounds" / list.pack, cache / "pack.stamp");
   WriteFile(out / "sounds" / list_file.filename(), Files::ReadOrThrow(list_file));
 }

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <sstream>
 #include <stdexcept>
 
 #include "bake/Support.h"
+#include "engine/core/ParseExactly.h"
 #include "engine/platform/Files.h"
 
 namespace vorne::bake::sound {
@@ -65,12 +65,8 @@ const std::string& Step::Word(size_t index) const {
 
 double Step::Number(size_t index) const {
   const std::string& word = Word(index);
-  double value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) {
-    throw std::runtime_error(fmt::format("'{}' needs a number in place of '{}'", name, word));
-  }
-  return value;
+  if (const auto value = ParseExactly<double>(word)) return *value;
+  throw std::runtime_error(fmt::format("'{}' needs a number in place of '{}'", name, word));
 }
 
 std::vector<double> Step::NumbersFrom(size_t first) const {

@@ -65,6 +65,14 @@ void RunTool(const std::vector<std::string>& arguments) {
   throw std::runtime_error(fmt::format("{} failed: {}", arguments[0], said));
 }
 
+void SayStage(std::string_view kind, std::size_t stale, std::size_t all, std::string_view verb) {
+  if (stale == 0)
+    fmt::print("{}: all {} up to date\n", kind, all);
+  else
+    fmt::print("{}: {} of {} to {}\n", kind, stale, all, verb);
+  std::fflush(stdout);  // A pipe would hold the line back until the end.
+}
+
 void InParallel(std::size_t count, const std::function<void(std::size_t)>& job) {
   std::atomic<std::size_t> next = 0;
   std::exception_ptr failure;

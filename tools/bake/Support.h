@@ -20,6 +20,8 @@ bool IsFresh(const std::filesystem::path& stamp, std::string_view digest);
 
 /// Runs a program, found on the PATH, with no shell in between.
 void RunTool(const std::vector<std::string>& arguments);
+/// One line of the bake's progress, said before a kind of asset is made: "Sounds: 12 of 143 to render".
+void SayStage(std::string_view kind, std::size_t stale, std::size_t all, std::string_view verb);
 /// Runs `job` for 0 to `count` - 1 on all cores, and rethrows the first failure.
 void InParallel(std::size_t count, const std::function<void(std::size_t)>& job);
 

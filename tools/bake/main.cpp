@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 
 #include "bake/Art.h"
 #include "bake/Fonts.h"
@@ -18,12 +19,15 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   try {
+    const auto start = std::chrono::steady_clock::now();
     CopyFolder(assets, out, "tables");
     CopyFolder(assets, out, "DataStorage");
     BakeFonts(assets, out);
     if (only != "art") BakeSounds(assets, out);
     if (only != "sounds") BakeArt(assets, out);
     vorne::PackingList::Write(out);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    fmt::print("Baked in {:.1f} s\n", took.count());
   } catch (const std::exception& error) {
     fmt::print(stderr, "vorne-bake: {}\n", error.what());
     return 1;

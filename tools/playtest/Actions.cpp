@@ -20,8 +20,8 @@ constexpr double kSecondsPerHour = 3600;
 std::optional<Vec2> TryParsePoint(std::string_view text) {
   const std::size_t comma = text.find(',');
   if (comma == std::string_view::npos) return std::nullopt;
-  const auto x = TryParse<float>(text.substr(0, comma));
-  const auto y = TryParse<float>(text.substr(comma + 1));
+  const auto x = ParseExactly<float>(text.substr(0, comma));
+  const auto y = ParseExactly<float>(text.substr(comma + 1));
   return x && y ? std::optional(Vec2(*x, *y)) : std::nullopt;
 }
 

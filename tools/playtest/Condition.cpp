@@ -12,8 +12,8 @@ using Comparison = bool (*)(Text read, Text wanted);
 
 /// Numbers are ordered as numbers; texts are only ever equal or not.
 std::partial_ordering Order(Text read, Text wanted) {
-  const auto left = TryParse<double>(read);
-  const auto right = TryParse<double>(wanted);
+  const auto left = ParseExactly<double>(read);
+  const auto right = ParseExactly<double>(wanted);
   if (left && right) return *left <=> *right;
   return read == wanted ? std::partial_ordering::equivalent : std::partial_ordering::unordered;
 }

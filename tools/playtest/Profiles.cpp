@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "foundation/data/GameTables.h"
 #include "foundation/save/TKManager.h"
 #include "playtest/Words.h"
 
@@ -9,7 +10,6 @@ namespace vorne::playtest {
 namespace {
 
 constexpr const char* kNameColumn = "saveName";
-constexpr int kTopLevel = 15;
 constexpr const char* kBestGun = "11";
 constexpr const char* kBestCostume = "5";
 
@@ -35,7 +35,7 @@ void BuyEverything() {
       if (row.Text(TKManager::kValueColumn) == "Off") row.Set(TKManager::kValueColumn, "On");
   }
   for (const char* stat : {"AttackLevel", "SpeedLevel", "DefenceLevel"})
-    SetSaved(stat, std::to_string(kTopLevel));
+    SetSaved(stat, std::to_string(kMaxStatLevel));
   SetSaved("EquippedGun", kBestGun);
   SetSaved("EquippedCostume", kBestCostume);
 }
@@ -71,7 +71,7 @@ void WriteProfile(const Setup& setup) {
     platform.Prefs().SetInt("Tutorial", 1);
   if (setup.profile == Profile::Max || !setup.savedValues.empty()) WriteSheets(setup);
   for (const auto& [key, value] : setup.preferences) {
-    if (const auto number = TryParse<int>(value))
+    if (const auto number = ParseExactly<int>(value))
       platform.Prefs().SetInt(key, *number);
     else
       platform.Prefs().SetString(key, value);

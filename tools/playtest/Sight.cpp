@@ -18,23 +18,6 @@ constexpr float kSmallestReadable = 14;
 
 Rect BoundsOf(const Node& node) { return ToDesignSpace(node).Bounds(node.LocalRect()); }
 
-/// The part of its rectangle that the screen and its masks leave.
-std::optional<Rect> SeenPart(const Node& node) {
-  Rect seen = BoundsOf(node);
-  const auto keepInside = [&](Rect area) {
-    const bool overlaps = seen.Overlaps(area);
-    seen = seen.Intersection(area);
-    return overlaps;
-  };
-  for (const Node* above = &node; above; above = above->parent()) {
-    if (!above->IsActive() || above->opacity <= 0 || above->scale.x * above->scale.y == 0)
-      return std::nullopt;
-    const Mask* mask = above->Get<Mask>();
-    if (mask && !keepInside(BoundsOf(mask->area ? *mask->area : *above))) return std::nullopt;
-  }
-  return keepInside(Rect::Around({0, 0}, kDesignSize)) ? std::optional(seen) : std::nullopt;
-}
-
 bool IsWithin(const Node* node, const Node& top) {
   return node && (node == &top || IsWithin(node->parent(), top));
 }
@@ -77,6 +60,22 @@ void Describe(const Node& node, int indent, std::string& outline) {
 }
 
 }  // namespace
+
+std::optional<Rect> SeenPart(const Node& node) {
+  Rect seen = BoundsOf(node);
+  const auto keepInside = [&](Rect area) {
+    const bool overlaps = seen.Overlaps(area);
+    seen = seen.Intersection(area);
+    return overlaps;
+  };
+  for (const Node* above = &node; above; above = above->parent()) {
+    if (!above->IsActive() || above->opacity <= 0 || above->scale.x * above->scale.y == 0)
+      return std::nullopt;
+    const Mask* mask = above->Get<Mask>();
+    if (mask && !keepInside(BoundsOf(mask->area ? *mask->area : *above))) return std::nullopt;
+  }
+  return keepInside(Rect::Around({0, 0}, kDesignSize)) ? std::optional(seen) : std::nullopt;
+}
 
 bool IsVisible(const Node& node) { return SeenPart(node).has_value(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ namespace vorne::playtest {
 
 /// Shown, not faded out or shrunk to nothing, and at least partly on the screen and inside its masks.
 bool IsVisible(const Node& node);
+
+/// The part of its rectangle that the screen and its masks leave, in design space; none if it is not visible.
+std::optional<Rect> SeenPart(const Node& node);
 
 /// The middle of the part of it that can be seen, in design space.
 Vec2 CentreOf(const Node& node);

@@ -1,24 +1,17 @@
 #pragma once
 
-#include <charconv>
 #include <deque>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "engine/core/ParseExactly.h"
+
 namespace vorne::playtest {
 
 template <class Number>
-std::optional<Number> TryParse(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
-}
-
-template <class Number>
 Number Parse(std::string_view text) {
-  if (const auto number = TryParse<Number>(text)) return *number;
+  if (const auto number = ParseExactly<Number>(text)) return *number;
   throw std::runtime_error("\"" + std::string(text) + "\" is not the number that is needed here");
 }
 

@@ -27,6 +27,7 @@ void ObjectDrain::Gogo() {
   _moveList.clear();
   for (std::size_t i = 0; i < path.size(); i += kStepsPerFrame) _moveList.push_back(path[i]);
   node().SetActive(true);
+  ++_flights;
   StartRoutine(DrainMove());
 }
 
@@ -52,8 +53,10 @@ Routine ObjectDrain::DrainDestroy() {
   } else {
     gauge.PlayerAttack();
   }
+  --_flights;
   co_await NextFrame{};
-  node().SetActive(false);
+  // Hiding would cut short a flight that is still on its way.
+  if (_flights == 0) node().SetActive(false);
 }
 
 }  // namespace vorne

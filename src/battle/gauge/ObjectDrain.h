@@ -21,8 +21,12 @@ class ObjectDrain : public Component {
   float _decreaseGauge = 0;
 
  private:
+  void OnHide() override { _flights = 0; }
   Routine DrainMove();
   Routine DrainDestroy();
+
+  /// An orb taken over in flight flies twice at once, and each flight lowers the gauge when it arrives.
+  int _flights = 0;
 
   Vec2 _startPos{0, 0}, _endPos{0, 0}, _controlPos1{0, 0}, _controlPos2{0, 0};
   std::deque<Vec2> _moveList;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kBossesPerTier = 4;
 constexpr Vec2 kBarAtSummon{0, 1};
-constexpr Vec2 kBarInFight{0.3f, 1};
 /// Any higher, and the bar would slip under the dark gauge.
 constexpr float kBarCeiling = 2.55f;
 
@@ -69,6 +68,7 @@ void EnemyBoss::EnemySummon(const EnemyData& enemyData, int /*area*/, float mult
 void EnemyBoss::TakeBody(int index) {
   ShowBody(index);
   _bossHead = _bossHeads.at(index);
+  _barFromHead = _barsFromHead.at(index);
   _meshRenderer.clear();
   for (Renderer& renderer : _animator->node().Get<Figure>()->renderers()) {
     if (renderer.name.find("Boss") != std::string::npos) _meshRenderer.push_back(&renderer);
@@ -79,11 +79,16 @@ void EnemyBoss::HideBodies() {
   for (Node* body : _monsters) body->SetActive(false);
 }
 
+void EnemyBoss::PlaceHpBar() {
+  const Vec2 place = Head() + _barFromHead;
+  _hpSlider->node().SetWorldPosition({place.x, std::min(place.y, kBarCeiling)});
+}
+
 Routine EnemyBoss::DisplayHpBar() {
   while (!_notReady && _live) {
-    const Vec2 place = Head() + kBarInFight;
-    _hpSlider->node().SetWorldPosition({place.x, std::min(place.y, kBarCeiling)});
-    co_await NextFrame{};
+    PlaceHpBar();
+    // After the clips have moved the head, so that a swoop cannot carry the crown into the bars.
+    co_await EndOfFrame{};
   }
 }
 

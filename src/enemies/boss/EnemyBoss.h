@@ -44,6 +44,8 @@ class EnemyBoss : public EnemyUnit {
   bool UnitSkillDamaged(float damage, float time);
   void UnitCounterDamaged(float multiple) override;
   void UnitStun(float time);
+  /// Puts the bars beside the head of the body that is shown, where its crown is not.
+  void PlaceHpBar();
 
   // ---- Clip events: entrances, deaths and what follows them (EnemyBossPresentation.cpp)
 
@@ -148,10 +150,13 @@ class EnemyBoss : public EnemyUnit {
   int _hellFireHPMax = 0;
   /// Of the body that is shown: it carries the bar, and the camera closes in on it.
   Node* _bossHead = nullptr;
+  Vec2 _barFromHead{0, 0};
 
   // ---- Set by the scene. Effects that are plain nodes play while they are shown.
 
   std::vector<Node*> _bossHeads;
+  /// By body: from the head to the middle of the hit-point bar, clear of the crown in every clip.
+  std::vector<Vec2> _barsFromHead;
   Animator* _gaurdAnim = nullptr;
   ParticleSystem* _weaknessEffect = nullptr;
 

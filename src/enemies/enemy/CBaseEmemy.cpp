@@ -133,11 +133,13 @@ void CBaseEmemy::TakeBody(Model model, const EnemyData& enemyData) {
 
 void CBaseEmemy::Dress(Model model, int theme) {
   for (Renderer& renderer : _animator->node().Get<Figure>()->renderers()) {
-    if (renderer.rigid) _weaponMesh.push_back(&renderer);
     const auto costume = std::ranges::find_if(kCostumes, [&](const Costume& each) {
       return each.model == model && each.rigid == renderer.rigid && Contains(renderer.name, each.name);
     });
-    if (costume == std::end(kCostumes)) continue;
+    // Whatever the guardian holds is a weapon; the other bodies hold only what they are dressed with.
+    const bool dressed = costume != std::end(kCostumes);
+    if (renderer.rigid && (model == kGuardian || dressed)) _weaponMesh.push_back(&renderer);
+    if (!dressed) continue;
     if (costume->skins) renderer.material.mainTexture = (Game().*costume->skins).at(theme);
     (costume->isBody ? _meshRenderer : _weaponRender).push_back(&renderer);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <numbers>
 #include <string_view>
@@ -48,6 +49,12 @@ struct Color {
   constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   bool operator==(const Color&) const = default;
 };
+
+/// A channel of 0 to 1 as the byte that a screen takes.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and lround is slow for every vertex.
+constexpr std::uint8_t ChannelByte(float channel) {
+  return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+}
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};

@@ -39,8 +39,6 @@ void Premultiply(SDL_Surface& picture) {
   }
 }
 
-Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); }
-
 SDL_Rect WholePixels(Rect rect) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
   const int x = round(rect.min.x);
@@ -156,8 +154,8 @@ void SdlGraphics::Draw(const DrawList& list, Color background, TextureId target)
   [[maybe_unused]] const DriverCalls driverCalls{};
   SDL_Renderer* renderer = _renderer.get();
   SDL_SetRenderTarget(renderer, Find(target));
-  SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b),
-                         Byte(background.a));
+  SDL_SetRenderDrawColor(renderer, ChannelByte(background.r), ChannelByte(background.g),
+                         ChannelByte(background.b), ChannelByte(background.a));
   SDL_RenderClear(renderer);
   for (const DrawList::Batch& batch : list.batches) {
     const SDL_Rect clip = WholePixels(batch.clip.value_or(kUnitRect));

@@ -107,16 +107,18 @@ void ReadSheet(const AssetJson& source, Sheet& sheet) {
   }
 }
 
+AssetJson RigText(std::string_view name) {
+  library.rigs.At(name);
+  return Parse(library.rigTexts.find(name)->second);
+}
+
 /// A rig's source, with what it takes from its base filled in.
 AssetJson RigSource(std::string_view name) {
-  library.rigs.At(name);
-  AssetJson source = Parse(library.rigTexts.find(name)->second);
+  AssetJson source = RigText(name);
   if (!source.contains("base")) return source;
 
-  const std::string baseName = source["base"];
-  if (Parse(library.rigTexts[baseName]).contains("base"))
-    throw std::runtime_error("a base cannot have a base");
-  AssetJson merged = RigSource(baseName);
+  AssetJson merged = RigText(source["base"].get<std::string>());
+  if (merged.contains("base")) throw std::runtime_error("a base cannot have a base");
   source.erase("base");
   for (auto& [key, value] : source.items()) {
     if ((key == "poses" || key == "clips") && merged.contains(key)) {

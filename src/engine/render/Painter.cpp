@@ -3,12 +3,6 @@
 #include "engine/render/SceneRenderer.h"
 
 namespace vorne {
-namespace {
-
-// NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and lround is slow for every vertex.
-std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); }
-
-}  // namespace
 
 Painter::Painter(SceneRenderer& renderer, DrawList& list, const Transform& toTarget)
     : _renderer(renderer),
@@ -48,7 +42,7 @@ void Painter::DrawQuad(TextureId texture, Rect area, Rect uv, Color color, Blend
 void Painter::DrawMesh(TextureId texture, std::span<const Corner> corners, std::span<const int> indices,
                        Color color, Blend blend) {
   color = color * _shade;
-  if (Byte(color.a) == 0 || _clip.Size().x <= 0 || _clip.Size().y <= 0) return;
+  if (ChannelByte(color.a) == 0 || _clip.Size().x <= 0 || _clip.Size().y <= 0) return;
 
   if (_list.batches.empty() || _list.batches.back().texture != texture ||
       _list.batches.back().clip != _clip) {
@@ -61,8 +55,8 @@ void Painter::DrawMesh(TextureId texture, std::span<const Corner> corners, std::
   for (const int index : indices) _list.indices.push_back(batch.vertexCount + index);
 
   const float alpha = Clamp01(color.a);
-  Vertex vertex{.color = {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha),
-                          Byte(blend == Blend::Additive ? 0 : alpha)}};
+  Vertex vertex{.color = {ChannelByte(color.r * alpha), ChannelByte(color.g * alpha),
+                          ChannelByte(color.b * alpha), ChannelByte(blend == Blend::Additive ? 0 : alpha)}};
   for (const Corner& corner : corners) {
     vertex.position = transform * corner.position;
     vertex.uv = corner.uv;

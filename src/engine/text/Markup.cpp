@@ -1,7 +1,6 @@
 #include "engine/text/Markup.h"
 
-#include <charconv>
-
+#include "engine/core/ParseExactly.h"
 #include "engine/text/Utf8.h"
 
 namespace vorne {
@@ -21,9 +20,8 @@ std::optional<Color> ParseColor(std::string_view text) {
 }
 
 std::optional<float> ParseSize(std::string_view text) {
-  int size = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), size);
-  return error == std::errc() && end == text.end() && size > 0 ? std::optional<float>(size) : std::nullopt;
+  const std::optional<int> size = ParseExactly<int>(text);
+  return size && *size > 0 ? std::optional<float>(*size) : std::nullopt;
 }
 
 /// The tags that are open.

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,9 +125,9 @@ class DataManager : public Singleton<DataManager>, public GameTables {
   bool _GunNotiState = false;
   bool CanAffordGun() const;
   bool CanAffordStatLevel() const;
-  /// Whether a locked costume can be afforded; nothing if none is locked. The first and the last do not
+  /// Whether a locked costume can be afforded; not when none is left locked. The first and the last do not
   /// count.
-  std::optional<bool> CostumeNotiState() const;
+  bool CostumeNotiState() const;
   /// The currencies or the badges may have changed. Gold picked up in play does not fire it.
   OnCoinChangeValue eventOnCoinChangeValue;
 

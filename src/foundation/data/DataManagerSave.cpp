@@ -35,7 +35,10 @@ void DataManager::SetCoin(std::int64_t value) { kPlayerSheet.SetCount(kGold, val
 
 void DataManager::_coin(std::int64_t value) {
   SetCoin(value);
-  if (_run.owner && !_run.isInPlay()) Log::Guarded("shop badges", [this] { CheckCoinUseable(); });
+  // In play the gold is saved coin by coin, and the badges wait for the result screen. Before start-up has
+  // read the prices there are no badges to work out.
+  const bool badgesDue = _run.owner ? !_run.isInPlay() : !_upgradePrice.empty();
+  if (badgesDue) Log::Guarded("shop badges", [this] { CheckCoinUseable(); });
 }
 
 int DataManager::GetACoin() const { return kCostumeSheet.Count(kSecondCurrency); }
@@ -127,14 +130,11 @@ void DataManager::CheckCoinUseable() {
   eventOnCoinChangeValue.Fire();
 }
 
-std::optional<bool> DataManager::CostumeNotiState() const {
-  std::optional<bool> affordable;
+bool DataManager::CostumeNotiState() const {
   for (int id = 1; id < LastId(_costumeData); ++id) {
-    if (!GetCostumeData(id)) continue;
-    if (_costumeData[id]._unlockPrice <= _aCoin()) return true;
-    affordable = false;
+    if (GetCostumeData(id) && _costumeData[id]._unlockPrice <= _aCoin()) return true;
   }
-  return affordable;
+  return false;
 }
 
 }  // namespace vorne

@@ -13,6 +13,9 @@ namespace vorne {
 inline constexpr int kStatCount = 3;
 inline constexpr int kMaxStatLevel = 15;
 inline constexpr int kSkillsPerStat = 3;
+/// The waves of a run, each of `kKillsPerWave` kills and closed by a boss. The endless stage follows the
+/// last.
+inline constexpr int kWaves = 16;
 inline constexpr int kKillsPerWave = 25;
 inline constexpr int kBossTiers = 4;
 inline constexpr int kDailySlots = 5;

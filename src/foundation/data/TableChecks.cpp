@@ -12,7 +12,6 @@
 namespace vorne {
 namespace {
 
-constexpr int kWaves = 16;
 constexpr int kBossKinds = 4;
 constexpr int kHitEffects = 6;
 constexpr int kMagazine = 3;

@@ -26,14 +26,9 @@ VelmoraSettings LoadSettings() {
 }  // namespace
 
 void AdSwitcherManager::Show(const CallbackDelegate&, const CallbackDelegate&, int) {
-  AdSwitcherManager* self = Instance();
-  if (!self || (self->_lastShow && Time::Real() - *self->_lastShow < kSecondsBetweenInterstitials)) return;
+  if (Time::Real() - _lastShow < kSecondsBetweenInterstitials) return;
   Log::Info("AdSwitcherManager - Show() - begin");
-  self->_lastShow = Time::Real();
-}
-
-void AdSwitcherManager::UpIndex() {
-  if (Instance()) ++Instance()->_index;
+  _lastShow = Time::Real();
 }
 
 void TestAds::OnCreate() { AdvertMgr::MakeIfMissing(advertMgrPre); }

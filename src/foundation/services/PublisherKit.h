@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,19 +10,21 @@
 // The publisher's fittings. No scene of the game holds any of them.
 namespace vorne {
 
-/// Spaces out interstitial adverts, of which there are none to show.
+/// Spaces out interstitial adverts, of which there are none to show. Its state is the class's, so it works
+/// with or without a manager in the scene.
 class AdSwitcherManager : public Singleton<AdSwitcherManager> {
  public:
   static void Show(const CallbackDelegate& completedCallback, const CallbackDelegate& failedCallback,
                    int forceSelect);
   static void RealShow() {}
-  static void UpIndex();
+  static void UpIndex() { ++_index; }
+
+  /// In real seconds. The first show counts from 0, so none comes in the first ten seconds.
+  static inline double _lastShow = 0;
+  static inline int _index = 0;
 
  private:
   void OnCreate() override { ClaimInstance(); }
-
-  std::optional<double> _lastShow;
-  int _index = 0;
 };
 
 /// For trying the advert service in a scene of its own.

@@ -26,12 +26,10 @@ constexpr const char* kXmlExtension = ".hvx";
 }  // namespace
 
 void DataIOManager::RequireTexts() {
+  // The launch reads the sheet into rows a moment later; a second reading here would only double the wait.
   const std::string sheet = LocalTextDataIOManager::GetSheetNameByLanguage();
-  TableList rows;
-  ZQStringParser::ParseCSVToTableList(ZQ::DecodeText(LoadFileFromResources(sheet).value_or("")), rows,
-                                      LocalTextDataIOManager::baseLocalTextFirstKey(),
-                                      ZQStringParser::StrayCells::Ignore);
-  if (rows.empty())
+  const std::string text = ZQ::DecodeText(LoadFileFromResources(sheet).value_or(""));
+  if (!text.starts_with(LocalTextDataIOManager::baseLocalTextFirstKey()))
     throw std::runtime_error(ZQ::ResourcePath(PATH_RESOURCE + sheet).string() + " is missing or broken");
 }
 

@@ -24,7 +24,7 @@ class DataIOManager {
     std::string firstColumnName = {};
   };
 
-  /// Throws, naming the file, unless the package has a text sheet.
+  /// Throws, naming the file, unless the package has a text sheet that opens and begins with its header.
   static void RequireTexts();
   /// Loads the text sheet. If that fails, the texts stay as they were.
   static void LoadBaseAll(ZQ::ZQCallbackOnFinish successCallback = {});

@@ -35,8 +35,7 @@ void UIManager::ShowNoti() {
 }
 
 void UIManager::RefreshCostumeBadge() {
-  if (const auto affordable = Data().CostumeNotiState())
-    ShowPair(_showNotiCostume, _showNotiOnCostume, *affordable);
+  ShowPair(_showNotiCostume, _showNotiOnCostume, Data().CostumeNotiState());
 }
 
 void UIManager::CheckAchieve(bool state) { ShowPair(_showNoti, _showNotiOnAchieve, state); }

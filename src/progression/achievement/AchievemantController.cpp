@@ -1,5 +1,7 @@
 #include "progression/achievement/AchievemantController.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -27,6 +29,9 @@ int CounterOf(const AchievemantData* row) {
   const int kind = row ? E::Index(row->_achievetype) : kAchievementCounters;
   return kind < kAchievementCounters ? Achievements()._value[kind] : 0;
 }
+
+/// A met goal shows at least its target: a boss's counter starts again from 0 the moment a goal is met.
+int MetProgress(const AchievemantData* row) { return row ? std::max(CounterOf(row), row->_succesCount) : 0; }
 
 }  // namespace
 
@@ -100,7 +105,7 @@ void AchievemantController::SetAchievemantReward() {
   const AchievemantManager::Rows& waiting = Achievements()._achieveClear;
   for (std::size_t i = 0; i < _achieveRewardList.size(); ++i) {
     const AchievemantData* row = i < waiting.size() ? waiting[i] : nullptr;
-    Present(*_achieveRewardList[i], row, CounterOf(row));
+    Present(*_achieveRewardList[i], row, MetProgress(row));
   }
   _showNotiState(!waiting.empty());
   if (AchievemantManager::IsLastBossRewardWaiting())
@@ -121,7 +126,7 @@ void AchievemantController::SetArchievemantSuccess() {
   for (std::size_t i = 0; i < _achieveSuccessList.size() && i <= collected.size(); ++i) {
     AchivemantItemInfo& item = *_achieveSuccessList[i];
     const AchievemantData* row = i < collected.size() ? collected[i] : nullptr;
-    if (!row || !item.node().IsActive()) Present(item, row, CounterOf(row));
+    if (!row || !item.node().IsActive()) Present(item, row, MetProgress(row));
   }
 }
 

@@ -49,7 +49,8 @@ class ShopItem : public Component {
   /// Whether the player can pay. If not, he is told so.
   bool CheckFunds() const;
 
-  static constexpr Color kRefusalColor{1, 0, 0, 1};
+  /// A red light enough to read on the toast's night plate; a pure red is dim there.
+  static constexpr Color kRefusalColor = Color::Hex(0xff6a58);
 
   ShopController* _controller = nullptr;
 

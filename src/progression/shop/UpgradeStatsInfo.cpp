@@ -39,7 +39,7 @@ void UpgradeStatsInfo::OnShow() {
   _rutine = StartRoutine(SetCurrent(true));
   SetStats();
   SetPrice();
-  _progres->size.x = BarWidth(_xSpace / kTrackShares);
+  _progres->size.x = BarWidth(_xSpace / kTrackShares, false);
   isUpgrade = true;
 }
 
@@ -53,10 +53,11 @@ const Passive* UpgradeStatsInfo::SkillAt(int pip) const {
   return pip == third ? &Skills()[2] : nullptr;
 }
 
-float UpgradeStatsInfo::BarWidth(float pastSkill) const {
+float UpgradeStatsInfo::BarWidth(float pastSkill, bool pastThird) const {
   const int pip = index() - 2;
   if (pip < 0) return 0;
-  return _stats.at(pip)->node().position.x + (SkillAt(pip) ? pastSkill : 0);
+  const bool underSkill = SkillAt(pip) && (pastThird || pip != third);
+  return _stats.at(pip)->node().position.x + (underSkill ? pastSkill : 0);
 }
 
 Routine UpgradeStatsInfo::SetCurrent(bool onShow) {
@@ -118,7 +119,7 @@ Routine UpgradeStatsInfo::SetProgress() {
   _controller->_upgradeParticle.at(stat)->Play();
   Data().CheckCoinUseable();
 
-  const float target = BarWidth(kPastSkillPip);
+  const float target = BarWidth(kPastSkillPip, true);
   float t = 0;
   do {
     t += kBarAcceleration;

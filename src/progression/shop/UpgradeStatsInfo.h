@@ -59,8 +59,10 @@ class UpgradeStatsInfo : public Component {
   const std::vector<Passive>& Skills() const;
   /// The skill that a pip unlocks, or null.
   const Passive* SkillAt(int pip) const;
-  /// The bar's width at this level. It takes `pastSkill` more to get out from under a skill's pip.
-  float BarWidth(float pastSkill) const;
+  /// The bar's width at this level. It takes `pastSkill` more to get out from under a skill's pip; the bar
+  /// that a showing draws gets that for the first two skills only, and one that grows after a purchase for
+  /// all three.
+  float BarWidth(float pastSkill, bool pastThird) const;
 
   /// The pips that unlock the three skills.
   int first = 0, second = 0, third = 0;

@@ -32,6 +32,17 @@ void OptionController::OnCreate() {
 
 void OptionController::OnShow() { Popups().Push(node()); }
 
+// The close button, the back key, a tutorial replay and a window closed over the panel all hide it (a
+// destroyed node is hidden first): whichever way, the volumes that the sliders show are the ones kept.
+void OptionController::OnHide() { SaveVolumes(); }
+
+void OptionController::SaveVolumes() {
+  DataManager* data = DataManager::Instance();
+  if (!data) return;
+  if (data->BGMVolume() != BGMSlider->value()) data->BGMVolume(BGMSlider->value());
+  if (data->SFXVolume() != SFXSlider->value()) data->SFXVolume(SFXSlider->value());
+}
+
 void OptionController::SetBGMVolume(float volume) {
   _bgmSprite->sprite = volume == 0 ? _bgmVolumeOff : _bgmVolumeOn;
   SoundManager::Instance()->SetVolBGMSound(volume);

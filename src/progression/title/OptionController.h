@@ -10,7 +10,7 @@ class Slider;
 struct Sprite;
 
 /// The options panel. Its node must be shown when the scene loads: it applies the saved volumes and hides
-/// itself. A change is heard at once, and it is the title that saves it.
+/// itself. A change is heard at once and saved when the panel is left.
 class OptionController : public Component {
  public:
   void SetBGMVolume(float volume);
@@ -44,6 +44,8 @@ class OptionController : public Component {
  private:
   void OnCreate() override;
   void OnShow() override;
+  void OnHide() override;
+  void SaveVolumes();
 };
 
 }  // namespace vorne

@@ -41,6 +41,8 @@ void TitleManager::CheckNotiCostume() {
     ShowBadge(_showNotiCostume, _showNotiOnCostume, affordable);
     if (affordable) return;
   }
+  // With every costume bought there is nothing left to buy, even if the gems were enough a moment ago.
+  ShowBadge(_showNotiCostume, _showNotiOnCostume, false);
 }
 
 void TitleManager::CheckAchieve(bool state) { ShowBadge(_showNoti, _showNotiOnAchieve, state); }

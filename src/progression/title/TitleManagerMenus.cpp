@@ -58,8 +58,6 @@ void TitleManager::OnOptionOpen() {
 
 void TitleManager::OnOptionClose() {
   Popups().Remove(_optionController_aos->node());
-  Data().BGMVolume(_optionController_aos->BGMSlider->value());
-  Data().SFXVolume(_optionController_aos->SFXSlider->value());
   ClosePanel(_optionController_aos->node());
 }
 

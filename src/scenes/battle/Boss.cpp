@@ -71,8 +71,9 @@ void AddRemedy(EnemyHP& bar, std::string_view button) {
   AddIcon(bar.node(), "Remedy", button, {-bar.node().size.x / 2 - 0.17f, 0}, 0.42f);
 }
 
-/// Returns the body's node, which is shown and hidden with all that is put on it.
-Node& AddBody(EnemyBoss& boss, const std::string& rig) {
+/// Returns the body's node, which is shown and hidden with all that is put on it. `barFromHead` keeps the
+/// bars off the crown through every clip: above it where the dark gauge leaves room, else beside it.
+Node& AddBody(EnemyBoss& boss, const std::string& rig, Vec2 barFromHead) {
   Node& body = boss.node().AddChild("Body_" + rig);
   body.SetActive(false);
   Node& figure = AddRig(body, rig).node();
@@ -86,6 +87,7 @@ Node& AddBody(EnemyBoss& boss, const std::string& rig) {
 
   boss._monsters.push_back(&body);
   boss._bossHeads.push_back(&figure.Require("head"));
+  boss._barsFromHead.push_back(barFromHead);
   boss._hpbars.push_back(&AddBossBar(boss.node(), "BossHpBar", {0, 0}, kBarSize).node());
   boss._stuns.push_back(nullptr);
   return body;
@@ -102,13 +104,16 @@ EnemyHP& AddDefenceBar(EnemyBoss& boss, std::string name, int parts = 1) {
 }
 
 void AddMurmur(EnemyBoss& boss) {
-  AddBody(boss, "boss1");
-  boss._stuns.back() = &AddStunMarker(*boss._hpbars.back(), {-0.35f, -0.42f});
+  constexpr Vec2 kBarFromHead{-1.9f, -0.1f};
+  // The stars hang from the bar, which does not turn with his head, but they circle over his crown.
+  constexpr Vec2 kStarsFromHead{-0.05f, 0.58f};
+  AddBody(boss, "boss1", kBarFromHead);
+  boss._stuns.back() = &AddStunMarker(*boss._hpbars.back(), kStarsFromHead - kBarFromHead);
   boss._stuns.back()->scale = Vec2(1.7f);
 }
 
 void AddBormos(EnemyBoss& boss) {
-  Node& body = AddBody(boss, "boss2");
+  Node& body = AddBody(boss, "boss2", {-2.3f, -0.1f});
   boss._boss2AttackAnim = &AddRig(body, "boss2_attack");
   AmongFigures(boss._boss2AttackAnim->node(), 0.1f);
   boss._boss2ShieldAnim = &AddEffectRig(body, "boss2_shield");
@@ -150,7 +155,7 @@ void AddGhosts(EnemyBoss& boss, Node& parent) {
 
 void AddLethe(EnemyBoss& boss) {
   // His body is masked, so what must show beyond the portal is kept beside it.
-  Node& body = AddBody(boss, "boss3");
+  Node& body = AddBody(boss, "boss3", {-2.25f, -0.1f});
   Node& figure = body.Require("boss3");
   Node& chest = figure.Require("chest");
   Node& props = boss.node().AddChild("LetheProps");
@@ -180,7 +185,7 @@ void AddHellFire(EnemyBoss& boss) {
 }
 
 void AddPluton(EnemyBoss& boss) {
-  Node& body = AddBody(boss, "boss4");
+  Node& body = AddBody(boss, "boss4", {-2.25f, -0.1f});
   for (const char* aura : {"FX_Boss4_Aura1", "FX_Boss4_Aura2"}) body.Require(aura).SetActive(false);
   boss._bossLeftHand = &body.Require("handL");
   boss._bossRightHand = &body.Require("handR");
@@ -196,7 +201,7 @@ void AddPluton(EnemyBoss& boss) {
 }
 
 void AddBaal(EnemyBoss& boss) {
-  Node& body = AddBody(boss, "boss5");
+  Node& body = AddBody(boss, "boss5", {-2.1f, -0.1f});
   boss._bosslazerLong = &Hidden(AddEffectRig(body, "boss5_laser_long"));
   boss._bosslazerShort = &Hidden(AddEffectRig(body, "boss5_laser_short"));
   boss._batAttack = &AddEffectRig(body, "boss5_bats");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/flow/GameManager.h"
 #include "enemies/enemy/CBaseEmemy.h"
 #include "enemies/enemy/EnemyAnimationEvent.h"
@@ -45,11 +47,34 @@ Node& AddShadow(Node& body, float width) {
   return shadow.node();
 }
 
+/// Keeps a glint over its own enemy's half of the way to the next. A low wind-up reaches back (or forward)
+/// into the next enemy's place, and a glint drawn over that one would seem to be its own. `body` is the bone
+/// that carries the whole body through its dashes.
+class OverItsOwnEnemy : public Component {
+ public:
+  explicit OverItsOwnEnemy(const Node& body) : _body(body) {}
+
+  /// From the body to the farthest middle of a glint: half the way to the next place, less the glint's reach.
+  static constexpr float kReach = 0.55f;
+
+ private:
+  void OnShow() override { Keep(); }
+  void OnLateUpdate() override { Keep(); }
+  void Keep() {
+    const Vec2 at = node().parent()->WorldPosition();
+    const float body = _body.WorldPosition().x;
+    node().SetWorldPosition({std::clamp(at.x, body - kReach, body + kReach), at.y});
+  }
+
+  const Node& _body;
+};
+
 /// The glint before a blow. No speech balloon may hide it.
-Node& AddWarning(Node& bone, std::string_view effect) {
+Node& AddWarning(const Node& body, Node& bone, std::string_view effect) {
   Node& glint = AddHiddenEffect(bone, effect);
   glint.layer = Layer::Labels;
   glint.depth = -3;
+  glint.Add<OverItsOwnEnemy>(body);
   return glint;
 }
 
@@ -73,8 +98,8 @@ void AddBody(CBaseEmemy& enemy, const Look& look) {
   enemy._stuns.push_back(&AddStunMarker(body, overHead - Vec2(0, 0.35f)));
   enemy._spines.push_back(&body.Require("spine"));
   enemy._shadows.push_back(&AddShadow(body, look.shadowWidth));
-  enemy._preAttackNoticeParticles.push_back(&AddWarning(notice, "notice_windup"));
-  enemy._attackNoticeParticles.push_back(&AddWarning(notice, "notice_blow"));
+  enemy._preAttackNoticeParticles.push_back(&AddWarning(body.Require("lunge"), notice, "notice_windup"));
+  enemy._attackNoticeParticles.push_back(&AddWarning(body.Require("lunge"), notice, "notice_blow"));
 }
 
 void AddSpellEffects(CBaseEmemy& enemy) {

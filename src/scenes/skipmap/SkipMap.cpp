@@ -14,7 +14,6 @@ namespace {
 
 using Map = SkipMinimapController;
 
-constexpr int kWaves = 16;
 /// The lands that the road passes through in turn, each with its boss at the end.
 constexpr int kLands = 4;
 // The drawings of the lands join up at this pitch and at these heights.

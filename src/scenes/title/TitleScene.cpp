@@ -47,7 +47,8 @@ void BuildTitleScene(Node& root) {
 
   Node& canvas = AddCanvas(root, "TitleScreen", Canvas::Kind::Screen, Layer::UI);
   BuildVista(canvas, title);
-  AddSpeechBubble(canvas, OnScreen(300, 224), 270).node().Add<TitleTalk>();
+  // Over his hat, in the gap between the Records drawer, the purse and the logo.
+  AddSpeechBubble(canvas, OnScreen(352, 238), 172).node().Add<TitleTalk>();
   BuildMenus(canvas, title);
   BuildStartAnimation(canvas, title);
   BuildCovers(root, title);

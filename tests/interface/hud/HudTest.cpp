@@ -187,6 +187,11 @@ TEST_F(Hud, TheCostumeBadgeFollowsTheLockedCostumesThatCanBeAfforded) {
   EXPECT_TRUE(badgeWithGems(price));
   Data().SetCostumeData(1, false);
   EXPECT_FALSE(badgeWithGems(price));
+
+  // With none left to buy it goes out, however many gems there are.
+  EXPECT_TRUE(badgeWithGems(99999));
+  for (int id = 1; id < std::ssize(Data()._costumeData) - 1; ++id) Data().SetCostumeData(id, false);
+  EXPECT_FALSE(badgeWithGems(99999));
 }
 
 }  // namespace
