@@ -225,6 +225,21 @@ TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
   }
 }
 
+TEST_F(SaveTest, GoingToTheBackgroundPutsTheSavesOnTheDisk) {
+  TestDisk disk(_setup.saveFolder, 1);
+  Launch();
+  for (int gold = 1; gold <= 3; ++gold) Data()._coin(gold);
+  game().SetFocus(false);
+  game().Step();
+  // The system ends the game in the background, and then the power goes.
+  disk.Cut();
+  Close();
+  disk.Restore();
+  Log::TakeWarnings();
+  Launch();
+  EXPECT_EQ(Data()._coin(), 3);
+}
+
 TEST_F(SaveTest, OddCellsReadAsTheDefaultsAndSumsSaturate) {
   Files::Write(FileOf("SaveData"), Sheet({"lots", "2147483640", "16", "-1", "15", "99", "0,5", "7"}));
   Files::Write(FileOf("ItemData"), Sheet({"On", "On", ""}));

@@ -1,7 +1,7 @@
 // Makes every sync to storage as slow as a busy phone's flash: preload it, and each fsync, fdatasync and
 // syncfs first sleeps SLOW_SYNC_MS milliseconds (40 by default).
-//   g++ -O2 -shared -fPIC -o build/slow-sync.so tools/soak/SlowSync.cpp -ldl
-//   LD_PRELOAD=build/slow-sync.so build/release/vorne-playtest bench
+// The build makes it beside the programs:
+//   LD_PRELOAD=build/release/libslow-sync.so build/release/vorne-playtest bench
 #include <dlfcn.h>
 
 #include <chrono>

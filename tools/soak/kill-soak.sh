@@ -26,12 +26,18 @@ gold() { plain "$folder/RWSaveData.torvik" | awk -F'\t' '$1 == "1" { print $3 }'
 taskset -c 0 "$playtest" runs --bot expert --count 1 --profile starter --save-dir "$folder" >/dev/null
 last=$(gold)
 echo "{\"folder\": \"$folder\", \"gold\": $last}"
-for ((kill = 1; kill <= kills; ++kill)); do
-  taskset -c $((kill % 2)) "$playtest" runs --bot expert --count 3 --save-dir "$folder" >/dev/null 2>&1 &
-  sleep "$(awk -v seed="$kill" 'BEGIN { srand(seed); printf "%.3f", 0.3 + 2.7 * rand() }')"
-  kill -KILL $! 2>/dev/null || true
-  wait $! 2>/dev/null || true
-  for sheet in "$folder"/RW*.torvik; do
+kill=0
+tries=0
+while ((kill < kills)); do
+  ((++tries))
+  taskset -c $((tries % 2)) "$playtest" runs --bot expert --count 3 --save-dir "$folder" >/dev/null 2>&1 &
+  game=$!
+  sleep "$(awk -v seed="$tries" 'BEGIN { srand(seed); printf "%.3f", 0.3 + 2.7 * rand() }')"
+  # A game that ended by itself before its moment was not killed, and does not count.
+  kill -KILL "$game" 2>/dev/null && ((++kill))
+  wait "$game" 2>/dev/null || true
+  for sheet in "$folder"/RW*.torvik "$folder"/RW*.torvik.good; do
+    [[ -e $sheet ]] || continue
     check_sheet "$sheet" || { echo "kill $kill left $sheet torn" >&2; exit 1; }
   done
   if compgen -G "$folder/*.damaged" >/dev/null; then
@@ -44,6 +50,6 @@ for ((kill = 1; kill <= kills; ++kill)); do
     exit 1
   fi
   last=$now
-  ((kill % 50)) || echo "{\"kills\": $kill, \"gold\": $now}"
+  ((tries % 50)) || echo "{\"tries\": $tries, \"kills\": $kill, \"gold\": $now}"
 done
-echo "{\"kills\": $kills, \"gold\": $last, \"faults\": 0}"
+echo "{\"tries\": $tries, \"kills\": $kill, \"gold\": $last, \"faults\": 0}"

@@ -27,6 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kFileMode = 0644;
+/// How long the syncing thread gathers changes after each round of syncs.
+constexpr std::chrono::milliseconds kGathering{100};
 
 std::atomic<int> writeCount = 0;
 std::atomic<Layer*> current = nullptr;
@@ -146,8 +148,11 @@ class Syncer {
 
   bool WaitUntilIdle(std::chrono::milliseconds longest) {
     std::unique_lock lock(_mutex);
+    ++_waiting;
+    _work.notify_one();
     const bool idle =
         _idle.wait_for(lock, longest, [this] { return _forked || (_pending.empty() && !_busy); });
+    --_waiting;
     return idle && !_forked && !std::exchange(_failedSinceWait, false);
   }
 
@@ -174,13 +179,26 @@ class Syncer {
     _forked = true;
   }
 
+  /// Replaced files are closed at once. A round of syncs is followed by a while in which changes gather, as
+  /// they come in bursts, a coin at a time: every sync makes the disk's journal commit, and a rename on the
+  /// game's thread may wait for that. Someone waiting for the saves cuts the while short.
   void Run() {
+    using Clock = std::chrono::steady_clock;
     std::unique_lock lock(_mutex);
+    Clock::time_point gathered = Clock::now();
     for (;;) {
-      _work.wait(lock, [this] { return !_pending.empty() || !_closing.empty(); });
-      const std::map<fs::path, std::string> batch = std::exchange(_pending, {});
+      const auto syncsDue = [&] { return !_pending.empty() && (_waiting > 0 || Clock::now() >= gathered); };
+      const auto workDue = [&] { return !_closing.empty() || syncsDue(); };
+      while (!workDue()) {
+        if (_pending.empty())
+          _work.wait(lock);
+        else
+          _work.wait_until(lock, gathered);
+      }
+      const std::map<fs::path, std::string> batch =
+          syncsDue() ? std::exchange(_pending, {}) : std::map<fs::path, std::string>();
       const std::vector<int> closing = std::exchange(_closing, {});
-      _busy = true;
+      _busy = !batch.empty();
       lock.unlock();
       for (const int descriptor : closing) close(descriptor);
       const std::map<fs::path, int> errors = Keep(batch);
@@ -192,6 +210,7 @@ class Syncer {
         else if (_failing.insert(file).second)
           _failures.push_back(Failure(LastGoodCopy(file), error));
       }
+      if (!batch.empty()) gathered = Clock::now() + kGathering;
       _busy = false;
       _idle.notify_all();
     }
@@ -220,6 +239,8 @@ class Syncer {
   bool _running = false;
   bool _busy = false;
   bool _forked = false;
+  /// How many are waiting for the saves.
+  int _waiting = 0;
   bool _failedSinceWait = false;
   std::set<fs::path> _failing;
   std::vector<std::string> _failures;

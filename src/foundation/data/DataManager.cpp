@@ -53,10 +53,6 @@ void DataManager::OnCreate() {
   if (!ClaimInstance()) return;
   TKManager::InitializeSaveKeyList();
   TKManager::LoadAllData();
-  // The system may end a game in the background without a word.
-  World::Get().appPaused.Subscribe(this, [](bool paused) {
-    if (paused) Files::WaitForSaves(Files::kLongestSaveWait);
-  });
   DataIOManager::LoadBaseAll();
   SetLanguageKey(LocalTextData::CheckLanguage());
 }
