@@ -91,6 +91,14 @@ int TestDisk::Rename(const fs::path& from, const fs::path& to) {
   return 0;
 }
 
+int TestDisk::Reserve(const fs::path& file) {
+  if (!IsMine(file)) return Files::Disk().Reserve(file);
+  const std::lock_guard lock(_mutex);
+  if (!Change()) return EIO;
+  if (!_names.contains(file)) _names[file] = std::make_shared<Bytes>();
+  return 0;
+}
+
 int TestDisk::Remove(const fs::path& file) {
   if (!IsMine(file)) return Files::Disk().Remove(file);
   const std::lock_guard lock(_mutex);

@@ -39,6 +39,7 @@ class TestDisk final : public Files::Layer {
   int Put(const std::filesystem::path& file, std::string_view bytes, bool sync) override;
   int Sync(const std::filesystem::path& fileOrFolder) override;
   int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  int Reserve(const std::filesystem::path& file) override;
   int Remove(const std::filesystem::path& file) override;
   bool Exists(const std::filesystem::path& file) override;
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,10 +68,17 @@ class DiskLayer final : public Layer {
     return contents;
   }
 
+  /// An empty file, such as `Reserve` leaves, is written as it is: even emptying it would cost a change on
+  /// the disk's journal.
   int Put(const fs::path& file, std::string_view bytes, bool sync) override {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
     if (descriptor < 0) return errno;
-    const int error = WriteAll(descriptor, bytes) && (!sync || fsync(descriptor) == 0) ? 0 : errno;
+    struct stat status {};
+    const bool empty = fstat(descriptor, &status) == 0 && status.st_size == 0;
+    const int error = (empty || ftruncate(descriptor, 0) == 0) && WriteAll(descriptor, bytes) &&
+                              (!sync || fsync(descriptor) == 0)
+                          ? 0
+                          : errno;
     close(descriptor);
     return error;
   }
@@ -92,6 +100,14 @@ class DiskLayer final : public Layer {
     return error;
   }
 
+  /// Making a file waits for the disk's journal far longer than writing a few thousand bytes into one.
+  int Reserve(const fs::path& file) override {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
+    if (descriptor < 0) return errno;
+    close(descriptor);
+    return 0;
+  }
+
   int Remove(const fs::path& file) override { return unlink(file.c_str()) == 0 ? 0 : errno; }
 
   bool Exists(const fs::path& file) override {
@@ -105,10 +121,12 @@ Layer& Current() {
   return layer ? *layer : Disk();
 }
 
+fs::path DraftOf(const fs::path& file) { return file.string() + ".tmp"; }
+
 /// Returns the error number, or 0 once the file holds the bytes.
 int Replace(const fs::path& file, std::string_view bytes, bool sync) {
   Layer& layer = Current();
-  const fs::path draft = file.string() + ".tmp";
+  const fs::path draft = DraftOf(file);
   int error = layer.Put(draft, bytes, sync);
   if (error == 0) error = layer.Rename(draft, file);
   if (error != 0) layer.Remove(draft);
@@ -132,6 +150,7 @@ class Syncer {
   void Queue(const fs::path& file, std::string_view bytes) {
     const std::lock_guard lock(_mutex);
     _pending.insert_or_assign(file, std::string(bytes));
+    _drafts.insert(DraftOf(file));
     Wake();
   }
 
@@ -179,16 +198,17 @@ class Syncer {
     _forked = true;
   }
 
-  /// Replaced files are closed at once. A round of syncs is followed by a while in which changes gather, as
-  /// they come in bursts, a coin at a time: every sync makes the disk's journal commit, and a rename on the
-  /// game's thread may wait for that. Someone waiting for the saves cuts the while short.
+  /// Replaced files are closed, and the game's next drafts made, at once. A round of syncs is followed by a
+  /// while in which changes gather, as they come in bursts, a coin at a time: every sync makes the disk's
+  /// journal commit, and a rename on the game's thread may wait for that. Someone waiting for the saves cuts
+  /// the while short.
   void Run() {
     using Clock = std::chrono::steady_clock;
     std::unique_lock lock(_mutex);
     Clock::time_point gathered = Clock::now();
     for (;;) {
       const auto syncsDue = [&] { return !_pending.empty() && (_waiting > 0 || Clock::now() >= gathered); };
-      const auto workDue = [&] { return !_closing.empty() || syncsDue(); };
+      const auto workDue = [&] { return !_closing.empty() || !_drafts.empty() || syncsDue(); };
       while (!workDue()) {
         if (_pending.empty())
           _work.wait(lock);
@@ -198,9 +218,11 @@ class Syncer {
       const std::map<fs::path, std::string> batch =
           syncsDue() ? std::exchange(_pending, {}) : std::map<fs::path, std::string>();
       const std::vector<int> closing = std::exchange(_closing, {});
+      const std::set<fs::path> drafts = std::exchange(_drafts, {});
       _busy = !batch.empty();
       lock.unlock();
       for (const int descriptor : closing) close(descriptor);
+      for (const fs::path& draft : drafts) Current().Reserve(draft);
       const std::map<fs::path, int> errors = Keep(batch);
       lock.lock();
       for (const auto& [file, error] : errors) {
@@ -236,6 +258,8 @@ class Syncer {
   std::condition_variable _idle;
   std::map<fs::path, std::string> _pending;
   std::vector<int> _closing;
+  /// Drafts for the game's next saves, to be made before it needs them.
+  std::set<fs::path> _drafts;
   bool _running = false;
   bool _busy = false;
   bool _forked = false;

@@ -82,6 +82,8 @@ class Layer {
   /// Brings the file's bytes, or a folder's names, to the disk.
   virtual int Sync(const std::filesystem::path& fileOrFolder) = 0;
   virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  /// Makes an empty file if there is none, for a later `Put` to find ready.
+  virtual int Reserve(const std::filesystem::path& file) = 0;
   virtual int Remove(const std::filesystem::path& file) = 0;
   virtual bool Exists(const std::filesystem::path& file) = 0;
 };
