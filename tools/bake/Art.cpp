@@ -101,8 +101,8 @@ void BakeArt(const fs::path& assets, const fs::path& out) {
     const SheetJob& job = jobs[index];
     fs::remove(stampOf(job));
     Blaming(job.source, [&] {
-      WriteAtlas(RenderPieces(Files::ReadOrThrow(job.source), job.skin, job.scale), job.resident, job.firstSkin,
-                 fileOf(job, ""));
+      WriteAtlas(RenderPieces(Files::ReadOrThrow(job.source), job.skin, job.scale), job.resident,
+                 job.firstSkin, fileOf(job, ""));
     });
     WriteFile(stampOf(job), job.digest);
   });
