@@ -137,9 +137,9 @@ std::string Failure(const fs::path& file, int error) {
   return "cannot write " + file.string() + ": " + std::strerror(error);
 }
 
-/// Brings what the game saved to the disk, away from the game's thread. It is never destroyed, as the game
-/// may end while it works. The child of a fork has no such thread and starts none: its saves reach their
-/// files, and the disk whenever the system gets to them.
+/// Brings what the game saved to the disk, away from the game's thread, on two threads of its own. It is
+/// never destroyed, as the game may end while they work. The child of a fork has no such threads and starts
+/// none: its saves reach their files, and the disk whenever the system gets to them.
 class Syncer {
  public:
   static Syncer& Get() {
@@ -169,8 +169,9 @@ class Syncer {
     std::unique_lock lock(_mutex);
     ++_waiting;
     _work.notify_one();
-    const bool idle =
-        _idle.wait_for(lock, longest, [this] { return _forked || (_pending.empty() && !_busy); });
+    const bool idle = _idle.wait_for(lock, longest, [this] {
+      return _forked || (_pending.empty() && !_busy && _closing.empty() && _drafts.empty() && !_tidying);
+    });
     --_waiting;
     return idle && !_forked && !std::exchange(_failedSinceWait, false);
   }
@@ -189,8 +190,12 @@ class Syncer {
   /// With the lock held.
   void Wake() {
     if (_forked) return;
-    if (!std::exchange(_running, true)) std::thread(&Syncer::Run, this).detach();
+    if (!std::exchange(_running, true)) {
+      std::thread(&Syncer::Run, this).detach();
+      std::thread(&Syncer::Tidy, this).detach();
+    }
     _work.notify_one();
+    _tidy.notify_one();
   }
 
   void AfterFork() {
@@ -198,31 +203,42 @@ class Syncer {
     _forked = true;
   }
 
-  /// Replaced files are closed, and the game's next drafts made, at once. A round of syncs is followed by a
-  /// while in which changes gather, as they come in bursts, a coin at a time: every sync makes the disk's
-  /// journal commit, and a rename on the game's thread may wait for that. Someone waiting for the saves cuts
-  /// the while short.
+  /// Closes replaced files and makes the game's next drafts, on a thread of its own so as never to wait
+  /// behind a slow sync: the game saves again within milliseconds.
+  void Tidy() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+      _tidy.wait(lock, [this] { return !_closing.empty() || !_drafts.empty(); });
+      const std::vector<int> closing = std::exchange(_closing, {});
+      const std::set<fs::path> drafts = std::exchange(_drafts, {});
+      _tidying = true;
+      lock.unlock();
+      for (const int descriptor : closing) close(descriptor);
+      for (const fs::path& draft : drafts) Current().Reserve(draft);
+      lock.lock();
+      _tidying = false;
+      _idle.notify_all();
+    }
+  }
+
+  /// A round of syncs is followed by a while in which changes gather, as they come in bursts, a coin at a
+  /// time: every sync makes the disk's journal commit, and a rename on the game's thread may wait for that.
+  /// Someone waiting for the saves cuts the while short.
   void Run() {
     using Clock = std::chrono::steady_clock;
     std::unique_lock lock(_mutex);
     Clock::time_point gathered = Clock::now();
     for (;;) {
       const auto syncsDue = [&] { return !_pending.empty() && (_waiting > 0 || Clock::now() >= gathered); };
-      const auto workDue = [&] { return !_closing.empty() || !_drafts.empty() || syncsDue(); };
-      while (!workDue()) {
+      while (!syncsDue()) {
         if (_pending.empty())
           _work.wait(lock);
         else
           _work.wait_until(lock, gathered);
       }
-      const std::map<fs::path, std::string> batch =
-          syncsDue() ? std::exchange(_pending, {}) : std::map<fs::path, std::string>();
-      const std::vector<int> closing = std::exchange(_closing, {});
-      const std::set<fs::path> drafts = std::exchange(_drafts, {});
-      _busy = !batch.empty();
+      const std::map<fs::path, std::string> batch = std::exchange(_pending, {});
+      _busy = true;
       lock.unlock();
-      for (const int descriptor : closing) close(descriptor);
-      for (const fs::path& draft : drafts) Current().Reserve(draft);
       const std::map<fs::path, int> errors = Keep(batch);
       lock.lock();
       for (const auto& [file, error] : errors) {
@@ -232,7 +248,7 @@ class Syncer {
         else if (_failing.insert(file).second)
           _failures.push_back(Failure(LastGoodCopy(file), error));
       }
-      if (!batch.empty()) gathered = Clock::now() + kGathering;
+      gathered = Clock::now() + kGathering;
       _busy = false;
       _idle.notify_all();
     }
@@ -255,6 +271,7 @@ class Syncer {
 
   std::mutex _mutex;
   std::condition_variable _work;
+  std::condition_variable _tidy;
   std::condition_variable _idle;
   std::map<fs::path, std::string> _pending;
   std::vector<int> _closing;
@@ -262,6 +279,7 @@ class Syncer {
   std::set<fs::path> _drafts;
   bool _running = false;
   bool _busy = false;
+  bool _tidying = false;
   bool _forked = false;
   /// How many are waiting for the saves.
   int _waiting = 0;
