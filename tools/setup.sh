@@ -53,7 +53,7 @@ names=${missing[*]:0:5}
 ((${#missing[@]} <= 5)) || names+=" and $((${#missing[@]} - 5)) more"
 echo "Installing $(counted ${#missing[@]}) ($names). This can take minutes; apt-get's output goes to $log."
 "${as_root[@]}" apt-get update -qq >>"$log_file" 2>&1 ||
-  echo "The package lists could not be refreshed; trying the old ones." >&2
+  echo "The package lists could not be refreshed (see $log); trying the old ones." >&2
 if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
   apt-get install -y -q --no-install-recommends "${missing[@]}" >>"$log_file" 2>&1; then
   echo "The packages could not be installed. The end of $log:" >&2

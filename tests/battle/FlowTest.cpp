@@ -145,11 +145,13 @@ TEST_F(FlowTest, AnOrbTakenOverInFlightLowersTheGaugeForBothFlights) {
   StartRun();
   Gauge()._secondCP = 0;
   Gauge()._currentCP = 90;
-  // More than the pool holds, so that some are taken over in flight.
-  const int orbs = static_cast<int>(Game()._soulDrainObjs.size()) + 10;
-  for (int orb = 0; orb < orbs; ++orb) Game().SoulDrain({0, -1.7f}, 1, true);
+  // More than the pool holds, so that some are taken over in flight; the later ones are worth less, and each
+  // flight must count at its own worth.
+  const int pool = static_cast<int>(Game()._soulDrainObjs.size());
+  for (int orb = 0; orb < pool; ++orb) Game().SoulDrain({0, -1.7f}, 1, true);
+  for (int orb = 0; orb < 8; ++orb) Game().SoulDrain({0, -1.7f}, 0.25f, true);
   game().Wait(2);
-  EXPECT_FLOAT_EQ(Gauge()._currentCP, 90.0f - orbs);
+  EXPECT_FLOAT_EQ(Gauge()._currentCP, 90.0f - pool - 8 * 0.25f);
   EXPECT_TRUE(std::ranges::none_of(Game()._soulDrainObjs, &Node::IsActive));
 }
 

@@ -75,9 +75,11 @@ class Gunner : public GameFixture {
   /// The first of his renderers whose material has this in its name.
   static const Renderer& Wearing(std::string_view material) {
     const std::vector<Renderer>& renderers = player()._animator->node().Get<Figure>()->renderers();
-    return *std::ranges::find_if(renderers, [material](const Renderer& renderer) {
+    const auto found = std::ranges::find_if(renderers, [material](const Renderer& renderer) {
       return renderer.material.name.find(material) != std::string::npos;
     });
+    if (found == renderers.end()) throw std::runtime_error("he wears nothing of " + std::string(material));
+    return *found;
   }
   static int WavesOut(int kind) {
     const auto isOut = [kind](CounterSkillManager* counter) {

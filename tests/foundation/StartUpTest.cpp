@@ -243,6 +243,9 @@ TEST(TextSheetTest, APackageWithoutAReadableTextSheetIsRefusedAtStart) {
                                                 {"\xEF\xBB\xBFID\ten_US\nTEXT_OK\tOK\n", true},
                                                 {"", false},
                                                 {"TEXT_OK\tOK\n", false},
+                                                {"ID\ten_US\n", false},
+                                                {"ID\ten_US\r\n\r\n", false},
+                                                {"IDX junk\nTEXT_OK\tOK\n", false},
                                                 {"\x01\x02 not a sheet", false}};
   for (const auto& [text, good] : cases) {
     Files::Write(sheet, text);

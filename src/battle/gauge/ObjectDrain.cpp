@@ -28,11 +28,11 @@ void ObjectDrain::Gogo() {
   for (std::size_t i = 0; i < path.size(); i += kStepsPerFrame) _moveList.push_back(path[i]);
   node().SetActive(true);
   ++_flights;
-  StartRoutine(DrainMove());
+  StartRoutine(DrainMove(_killdrain, _decreaseGauge));
 }
 
 /// A point a frame, whatever the time scale. An orb taken over in flight has two of these on one path.
-Routine ObjectDrain::DrainMove() {
+Routine ObjectDrain::DrainMove(bool killdrain, float decreaseGauge) {
   co_await EndOfFrame{};
   while (_moveList.size() >= kDartPoints) {
     if (Game()._gameState() != E::GAMESTATE::PAUSED) {
@@ -43,13 +43,13 @@ Routine ObjectDrain::DrainMove() {
   }
   const Routine dart = UtilFuncs::GameObjectMoveTo(&node(), _moveList.back(), Random().Float(0.1f, 0.25f));
   co_await dart;
-  co_await DrainDestroy();
+  co_await DrainDestroy(killdrain, decreaseGauge);
 }
 
-Routine ObjectDrain::DrainDestroy() {
+Routine ObjectDrain::DrainDestroy(bool killdrain, float decreaseGauge) {
   DarkGauge& gauge = *Game()._darkGauge;
-  if (_killdrain) {
-    gauge.DecreaseGauge(_decreaseGauge);
+  if (killdrain) {
+    gauge.DecreaseGauge(decreaseGauge);
   } else {
     gauge.PlayerAttack();
   }

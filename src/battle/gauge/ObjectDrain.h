@@ -22,8 +22,9 @@ class ObjectDrain : public Component {
 
  private:
   void OnHide() override { _flights = 0; }
-  Routine DrainMove();
-  Routine DrainDestroy();
+  /// Each flight carries the kind and amount it was sent with, as a takeover changes the orb's.
+  Routine DrainMove(bool killdrain, float decreaseGauge);
+  Routine DrainDestroy(bool killdrain, float decreaseGauge);
 
   /// An orb taken over in flight flies twice at once, and each flight lowers the gauge when it arrives.
   int _flights = 0;

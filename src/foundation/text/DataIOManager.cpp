@@ -29,7 +29,11 @@ void DataIOManager::RequireTexts() {
   // The launch reads the sheet into rows a moment later; a second reading here would only double the wait.
   const std::string sheet = LocalTextDataIOManager::GetSheetNameByLanguage();
   const std::string text = ZQ::DecodeText(LoadFileFromResources(sheet).value_or(""));
-  if (!text.starts_with(LocalTextDataIOManager::baseLocalTextFirstKey()))
+  // A sheet is a header whose first cell is the key column, then at least one row.
+  const std::string header = std::string(LocalTextDataIOManager::baseLocalTextFirstKey()) + '\t';
+  const std::size_t rows = text.find('\n');
+  if (!text.starts_with(header) || rows == std::string::npos ||
+      text.find_first_not_of("\r\n", rows) == std::string::npos)
     throw std::runtime_error(ZQ::ResourcePath(PATH_RESOURCE + sheet).string() + " is missing or broken");
 }
 

@@ -39,7 +39,8 @@ void UpgradeStatsInfo::OnShow() {
   _rutine = StartRoutine(SetCurrent(true));
   SetStats();
   SetPrice();
-  _progres->size.x = BarWidth(_xSpace / kTrackShares, false);
+  // Below level 2 no pip is passed, and the bar keeps the width it has.
+  if (index() >= 2) _progres->size.x = BarWidth(_xSpace / kTrackShares, false);
   isUpgrade = true;
 }
 

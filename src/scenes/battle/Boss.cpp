@@ -71,8 +71,9 @@ void AddRemedy(EnemyHP& bar, std::string_view button) {
   AddIcon(bar.node(), "Remedy", button, {-bar.node().size.x / 2 - 0.17f, 0}, 0.42f);
 }
 
-/// Returns the body's node, which is shown and hidden with all that is put on it. `barFromHead` keeps the
-/// bars off the crown through every clip: above it where the dark gauge leaves room, else beside it.
+/// Returns the body's node, which is shown and hidden with all that is put on it. `barFromHead` hangs the
+/// bars beside the head on the gunner's side, clear of the crown through every clip; the dark gauge leaves no
+/// room above it.
 Node& AddBody(EnemyBoss& boss, const std::string& rig, Vec2 barFromHead) {
   Node& body = boss.node().AddChild("Body_" + rig);
   body.SetActive(false);
@@ -104,7 +105,7 @@ EnemyHP& AddDefenceBar(EnemyBoss& boss, std::string name, int parts = 1) {
 }
 
 void AddMurmur(EnemyBoss& boss) {
-  constexpr Vec2 kBarFromHead{-1.9f, -0.1f};
+  constexpr Vec2 kBarFromHead{-2.25f, -0.1f};
   // The stars hang from the bar, which does not turn with his head, but they circle over his crown.
   constexpr Vec2 kStarsFromHead{-0.05f, 0.58f};
   AddBody(boss, "boss1", kBarFromHead);

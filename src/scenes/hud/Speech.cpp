@@ -125,7 +125,7 @@ void BuildBalloons(BattleScene& scene) {
   const Balloon player =
       AddBalloon(canvas, "PlayerBalloon", {"ui/balloon", OnScreen(310, 226), Speaker::OnTheRight, 22, 280});
   const Balloon boss = AddBalloon(canvas, "BossBalloon",
-                                  {"ui/balloon_boss", OnScreen(680, 214), Speaker::OnTheRight, 23, 310});
+                                  {"ui/balloon_boss", OnScreen(680, 198), Speaker::OnTheRight, 23, 310});
   for (const Balloon& balloon : {player, boss}) balloon.frame.node().Add<WrapAround>(balloon.text);
 
   scene.ui._dialoguePlayer = &player.root;
