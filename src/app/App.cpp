@@ -50,6 +50,11 @@ void RunFrames(Window& window, World& world, SceneRenderer& renderer, Mixer& mix
   }
 }
 
+/// What the scenes saved on their way out reaches the disk before the folder is let go.
+struct WaitForSavesAtQuit {
+  ~WaitForSavesAtQuit() { Files::WaitForSaves(Files::kLongestSaveWait); }
+};
+
 }  // namespace
 
 void OpenAssets(const std::filesystem::path& folder) {
@@ -68,6 +73,7 @@ void OpenAssets(const std::filesystem::path& folder) {
 bool RunGame(const Options& options) {
   Log::SetVerbose(options.verbose);
   const Files::FolderLock lock(options.saveFolder);
+  const WaitForSavesAtQuit waitForSaves;
   Platform platform(options.assetFolder, options.saveFolder);
   PackingList::Check(options.assetFolder);
   OpenAssets(options.assetFolder);

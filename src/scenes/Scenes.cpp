@@ -26,6 +26,8 @@ void StartGame(World& world, const GameOptions& options) {
                              " characters long");
   GameOptions::Current(options);
   RequirePackage();
+  // Before the splash, and before a sheet is set aside or written.
+  TKManager::RequireReadableSaves();
   LocalTextData::ClearText();
 
   world.RegisterScene(kLaunchScene, BuildLaunchScene);

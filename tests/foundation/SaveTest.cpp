@@ -3,11 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "engine/platform/Cipher.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/data/PassiveManager.h"
 #include "foundation/save/DataClass.h"
 #include "foundation/save/TKManager.h"
 #include "support/GameFixture.h"
+#include "support/TestDisk.h"
 
 namespace vorne {
 namespace {
@@ -23,8 +28,33 @@ class SaveTest : public GameFixture {
   /// A plain sheet with these values, a row each.
   static std::string Sheet(const std::vector<std::string>& values) {
     std::string text = "saveID\tsaveName\tsaveValue\tsaveState";
-    for (const std::string& value : values) text += fmt::format("\n0\tRow\t{}\tOff", value);
+    for (std::size_t row = 0; row < values.size(); ++row)
+      text += fmt::format("\n{}\tRow\t{}\tOff", row, values[row]);
     return text;
+  }
+
+  std::string Sealed(std::string_view plain, const std::string& key) const {
+    return "TK\x80R" + Cipher::Encrypt(key, plain);
+  }
+
+  /// Every file in the save folder, by name.
+  std::map<std::string, std::string> Folder() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(_setup.saveFolder))
+      files[entry.path().filename().string()] =
+          entry.is_directory() ? "(a folder)" : Files::Read(entry.path()).bytes;
+    return files;
+  }
+
+  /// The message with which the start was refused.
+  std::string RefusedStart() {
+    try {
+      Launch();
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+    ADD_FAILURE() << "the game started";
+    return "";
   }
 
   std::string OpenSsl(std::string_view direction, std::string_view input) const {
@@ -56,24 +86,158 @@ TEST_F(SaveTest, FilesGoBothWaysThroughOpenSsl) {
 TEST_F(SaveTest, ADamagedSheetIsKeptAndCostsOnlyItself) {
   LaunchToTitle();
   Data()._aCoin(9);
-  const std::pair<std::string, const char*> damages[] = {{"TK\x80R cut short", ".damaged"},
-                                                         {"no header here", ".2.damaged"}};
+  // A sheet under another key among good ones is damage too.
+  const std::pair<std::string, const char*> damages[] = {
+      {"TK\x80R cut short", ".damaged"},
+      {"no header here", ".2.damaged"},
+      {Sealed(Sheet({"1", "2"}), "another key, just as long as his"), ".3.damaged"}};
   for (const auto& [bytes, suffix] : damages) {
     Data()._coin(500);
+    ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
     Files::Write(FileOf("SaveData"), bytes);
     Log::TakeWarnings();
     Launch();
     EXPECT_EQ(Log::TakeWarnings().size(), 1u);
-    EXPECT_EQ(Data()._coin(), 0);
+    EXPECT_EQ(Data()._coin(), 500) << "from the last good copy";
     EXPECT_EQ(Data()._aCoin(), 9);
   }
   for (const auto& [bytes, suffix] : damages) EXPECT_EQ(Files::Read(FileOf("SaveData", suffix)).bytes, bytes);
 
+  // With its last good copy damaged as well, the sheet starts afresh, and both are kept.
+  Files::Write(FileOf("SaveData"), "no header");
+  Files::Write(FileOf("SaveData", ".good"), "TK\x80R cut");
+  Log::TakeWarnings();
+  Launch();
+  EXPECT_EQ(Log::TakeWarnings().size(), 2u);
+  EXPECT_EQ(Data()._coin(), 0);
+  EXPECT_EQ(Data()._aCoin(), 9);
+  EXPECT_EQ(Files::Read(FileOf("SaveData", ".good.damaged")).bytes, "TK\x80R cut");
+}
+
+TEST_F(SaveTest, ARowOutOfPlaceSetsTheSheetAsideInsteadOfShiftingTheRest) {
+  const std::vector<std::string> values = {"11", "222", "3", "4", "5", "6", "0.5", "0.5"};
+  const std::string plain = Sheet(values);
+  // The cipher's blocks stand alone: one that is garbled loses the line break after row 1 and no more.
+  std::string garbled = Sealed(plain, _setup.game.saveKey);
+  garbled.replace(4 + plain.find("\n2\t") / 16 * 16, 16, std::string(16, 'Z'));
+  std::vector<std::string> lost = values;
+  lost.erase(lost.begin() + 3);
+  std::string missingRow = Sheet(lost);
+  missingRow.replace(missingRow.find("\n3\t"), 3, "\n4\t");
+  const std::pair<std::string, std::string> damages[] = {{"a garbled block", garbled},
+                                                         {"a row that is not there", missingRow}};
+  for (const auto& [damage, bytes] : damages) {
+    Close();
+    for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
+    Files::Write(FileOf("SaveData"), bytes);
+    Launch();
+    EXPECT_EQ(Files::Read(FileOf("SaveData", ".damaged")).bytes, bytes) << damage;
+    EXPECT_EQ((std::vector{Data()._highScore(), Data().PlayerAtkLv(), Data().PlayerSpeedLv()}),
+              (std::vector{0, 0, 0}))
+        << damage;
+  }
+}
+
+TEST_F(SaveTest, AWrongKeyStopsTheStartAndTouchesNothing) {
+  LaunchToTitle();
+  Data()._coin(777);
+  Close();
+  const std::string key = _setup.game.saveKey;
+  const auto before = Folder();
+  _setup.game.saveKey = "another key, just as long as his";
+  const std::string refusal = RefusedStart();
+  EXPECT_NE(refusal.find(_setup.saveFolder.string()), refusal.npos) << refusal;
+  EXPECT_NE(refusal.find("VORNE_SAVE_KEY"), refusal.npos) << refusal;
+  EXPECT_EQ(Folder(), before);
+
+  _setup.game.saveKey = key;
+  Launch();
+  EXPECT_EQ(Data()._coin(), 777);
+}
+
+TEST_F(SaveTest, ASheetThatCannotBeReadStopsTheStartAndTouchesNothing) {
+  LaunchToTitle();
+  Data()._coin(55);
+  Close();
   // A folder in a file's place is something that not even root can read.
   fs::remove(FileOf("ItemData"));
   fs::create_directory(FileOf("ItemData"));
+  const auto before = Folder();
+  std::string refusal = RefusedStart();
+  EXPECT_NE(refusal.find(FileOf("ItemData").string() + ": " + std::strerror(EISDIR)), refusal.npos)
+      << refusal;
+  EXPECT_EQ(Folder(), before);
+  fs::remove(FileOf("ItemData"));
+
+  {
+    TestDisk disk(_setup.saveFolder, 1);
+    Files::Write(FileOf("SaveData"), Sheet({"1", "2"}));
+    disk.FailReads(FileOf("SaveData", ".good"), EIO);
+    refusal = RefusedStart();
+    EXPECT_NE(refusal.find(FileOf("SaveData", ".good").string() + ": " + std::strerror(EIO)), refusal.npos)
+        << refusal;
+    EXPECT_EQ(disk.Read(FileOf("SaveData")).bytes, Sheet({"1", "2"}));
+    EXPECT_FALSE(disk.Exists(FileOf("SaveData", ".damaged")));
+  }
+}
+
+TEST_F(SaveTest, AFailedWriteIsToldOnceAndMadeAgainWithTheNextChange) {
+  TestDisk disk(_setup.saveFolder, 1);
   Launch();
-  EXPECT_TRUE(fs::is_directory(FileOf("ItemData", ".damaged")));
+  ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+  Log::TakeWarnings();
+  disk.FailWrites(ENOSPC);
+  for (int gold = 1; gold <= 5; ++gold) Data()._coin(gold);
+  const auto warnings = Log::TakeWarnings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find(std::strerror(ENOSPC)), std::string::npos) << warnings[0];
+
+  disk.FailWrites(0);
+  Data()._coin(6);
+  EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+  Launch();
+  EXPECT_EQ(Data()._coin(), 6);
+  EXPECT_TRUE(Log::TakeWarnings().empty());
+}
+
+TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
+  constexpr int kLastGold = 24;
+  for (int cut = 0; cut < 120; cut += 3) {
+    TestDisk disk(_setup.saveFolder, cut);
+    Launch();
+    disk.CutBefore(cut);
+    // What is on the disk for sure.
+    int floor = 0;
+    for (int gold = 1; gold <= kLastGold; ++gold) {
+      Data()._coin(gold);
+      if (gold % 8 == 0 && Files::WaitForSaves(Files::kLongestSaveWait) && !disk.IsCut()) floor = gold;
+    }
+    disk.Cut();
+    Close();
+    disk.Restore();
+    Log::TakeWarnings();
+    Launch();
+    const int gold = Data()._coin();
+    EXPECT_TRUE(gold >= floor && gold <= kLastGold)
+        << gold << " after a cut at " << cut << ", with " << floor << " on the disk";
+    EXPECT_EQ(Data().PlayerAtkLv(), 0);
+    Close();
+  }
+}
+
+TEST_F(SaveTest, GoingToTheBackgroundPutsTheSavesOnTheDisk) {
+  TestDisk disk(_setup.saveFolder, 1);
+  Launch();
+  for (int gold = 1; gold <= 3; ++gold) Data()._coin(gold);
+  game().SetFocus(false);
+  game().Step();
+  // The system ends the game in the background, and then the power goes.
+  disk.Cut();
+  Close();
+  disk.Restore();
+  Log::TakeWarnings();
+  Launch();
+  EXPECT_EQ(Data()._coin(), 3);
 }
 
 TEST_F(SaveTest, OddCellsReadAsTheDefaultsAndSumsSaturate) {

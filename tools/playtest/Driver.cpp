@@ -29,7 +29,11 @@ Driver::Driver(Setup setup) : _setup(std::move(setup)), _clock(std::make_shared<
   StartWorld();
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+  // As the game does when it quits.
+  _world.reset();
+  Files::WaitForSaves(Files::kLongestSaveWait);
+}
 
 void Driver::Relaunch() {
   _world.reset();

@@ -15,8 +15,12 @@ constexpr const char* kBestCostume = "5";
 
 void Wipe(Platform& platform) {
   platform.Prefs().DeleteAll();
-  for (const auto& entry : std::filesystem::directory_iterator(platform.SaveFolder()))
-    if (entry.path().extension() == TKManager::_extension) Files::Remove(entry.path());
+  Files::WaitForSaves(Files::kLongestSaveWait);
+  for (const auto& entry : std::filesystem::directory_iterator(platform.SaveFolder())) {
+    if (entry.path().extension() != TKManager::_extension) continue;
+    Files::Remove(entry.path());
+    Files::Remove(Files::LastGoodCopy(entry.path()));
+  }
 }
 
 void SetSaved(const std::string& name, const std::string& value) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Scheduler.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace vorne {
@@ -88,7 +89,11 @@ void World::Step() {
 void World::DispatchInput() {
   for (const InputEvent& event : _input.Take()) {
     _pointers->Dispatch(event);
-    if (event.kind == InputEvent::Kind::FocusLost) appPaused.Fire(true);
+    if (event.kind == InputEvent::Kind::FocusLost) {
+      appPaused.Fire(true);
+      // The system may end a game in the background without a word, so what its handlers saved is waited for.
+      Files::WaitForSaves(Files::kLongestSaveWait);
+    }
     if (event.kind == InputEvent::Kind::FocusGained) appPaused.Fire(false);
   }
 }

@@ -1,15 +1,24 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -19,8 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kFileMode = 0644;
+/// How long the syncing thread gathers changes after each round of syncs.
+constexpr std::chrono::milliseconds kGathering{100};
 
-int writeCount = 0;
+std::atomic<int> writeCount = 0;
+std::atomic<Layer*> current = nullptr;
 
 bool ReadAll(int descriptor, std::string& bytes) {
   std::array<char, 1 << 16> block;
@@ -41,25 +53,264 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
-/// Returns the error number, or 0 once the bytes are on the disk.
-int WriteAndSync(const fs::path& file, std::string_view bytes) {
-  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
-  if (descriptor < 0) return errno;
-  const int error = WriteAll(descriptor, bytes) && fsync(descriptor) == 0 ? 0 : errno;
-  close(descriptor);
+/// Closes the descriptor on the syncing thread.
+void CloseLater(int descriptor);
+
+/// The disk's own.
+class DiskLayer final : public Layer {
+ public:
+  Contents Read(const fs::path& file) override {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return {errno == ENOENT ? Status::Missing : Status::Unreadable, {}, errno};
+    Contents contents{Status::Ok, {}};
+    if (!ReadAll(descriptor, contents.bytes)) contents = {Status::Unreadable, {}, errno};
+    close(descriptor);
+    return contents;
+  }
+
+  /// An empty file, such as `Reserve` leaves, is written as it is: even emptying it would cost a change on
+  /// the disk's journal.
+  int Put(const fs::path& file, std::string_view bytes, bool sync) override {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
+    if (descriptor < 0) return errno;
+    struct stat status {};
+    const bool empty = fstat(descriptor, &status) == 0 && status.st_size == 0;
+    const int error = (empty || ftruncate(descriptor, 0) == 0) && WriteAll(descriptor, bytes) &&
+                              (!sync || fsync(descriptor) == 0)
+                          ? 0
+                          : errno;
+    close(descriptor);
+    return error;
+  }
+
+  int Sync(const fs::path& fileOrFolder) override {
+    const int descriptor = open(fileOrFolder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return errno;
+    const int error = fsync(descriptor) == 0 ? 0 : errno;
+    close(descriptor);
+    return error;
+  }
+
+  /// Freeing the file that the rename replaces can wait for a busy disk for milliseconds, so it is held open
+  /// and freed on the syncing thread when that closes it.
+  int Rename(const fs::path& from, const fs::path& to) override {
+    const int replaced = open(to.c_str(), O_RDONLY | O_CLOEXEC);
+    const int error = rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    if (replaced >= 0) CloseLater(replaced);
+    return error;
+  }
+
+  /// Making a file waits for the disk's journal far longer than writing a few thousand bytes into one.
+  int Reserve(const fs::path& file) override {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
+    if (descriptor < 0) return errno;
+    close(descriptor);
+    return 0;
+  }
+
+  int Remove(const fs::path& file) override { return unlink(file.c_str()) == 0 ? 0 : errno; }
+
+  bool Exists(const fs::path& file) override {
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+  }
+};
+
+Layer& Current() {
+  Layer* layer = current.load();
+  return layer ? *layer : Disk();
+}
+
+fs::path DraftOf(const fs::path& file) { return file.string() + ".tmp"; }
+
+/// Returns the error number, or 0 once the file holds the bytes.
+int Replace(const fs::path& file, std::string_view bytes, bool sync) {
+  Layer& layer = Current();
+  const fs::path draft = DraftOf(file);
+  int error = layer.Put(draft, bytes, sync);
+  if (error == 0) error = layer.Rename(draft, file);
+  if (error != 0) layer.Remove(draft);
   return error;
+}
+
+std::string Failure(const fs::path& file, int error) {
+  return "cannot write " + file.string() + ": " + std::strerror(error);
+}
+
+/// Brings what the game saved to the disk, away from the game's thread, on two threads of its own. It is
+/// never destroyed, as the game may end while they work. The child of a fork has no such threads and starts
+/// none: its saves reach their files, and the disk whenever the system gets to them.
+class Syncer {
+ public:
+  static Syncer& Get() {
+    static Syncer* const syncer = new Syncer();
+    return *syncer;
+  }
+
+  void Queue(const fs::path& file, std::string_view bytes) {
+    const std::lock_guard lock(_mutex);
+    _pending.insert_or_assign(file, std::string(bytes));
+    _drafts.insert(DraftOf(file));
+    Wake();
+  }
+
+  void Close(int descriptor) {
+    std::unique_lock lock(_mutex);
+    if (_forked) {
+      lock.unlock();
+      close(descriptor);
+      return;
+    }
+    _closing.push_back(descriptor);
+    Wake();
+  }
+
+  bool WaitUntilIdle(std::chrono::milliseconds longest) {
+    std::unique_lock lock(_mutex);
+    ++_waiting;
+    _work.notify_one();
+    const bool idle = _idle.wait_for(lock, longest, [this] {
+      return _forked || (_pending.empty() && !_busy && _closing.empty() && _drafts.empty() && !_tidying);
+    });
+    --_waiting;
+    return idle && !_forked && !std::exchange(_failedSinceWait, false);
+  }
+
+  /// What failed since the last call, a line a file, for the game's thread to log.
+  std::vector<std::string> TakeFailures() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_failures, {});
+  }
+
+ private:
+  Syncer() {
+    pthread_atfork([] { Get()._mutex.lock(); }, [] { Get()._mutex.unlock(); }, [] { Get().AfterFork(); });
+  }
+
+  /// With the lock held.
+  void Wake() {
+    if (_forked) return;
+    if (!std::exchange(_running, true)) {
+      std::thread(&Syncer::Run, this).detach();
+      std::thread(&Syncer::Tidy, this).detach();
+    }
+    _work.notify_one();
+    _tidy.notify_one();
+  }
+
+  void AfterFork() {
+    _mutex.unlock();
+    _forked = true;
+  }
+
+  /// Closes replaced files and makes the game's next drafts, on a thread of its own so as never to wait
+  /// behind a slow sync: the game saves again within milliseconds.
+  void Tidy() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+      _tidy.wait(lock, [this] { return !_closing.empty() || !_drafts.empty(); });
+      const std::vector<int> closing = std::exchange(_closing, {});
+      const std::set<fs::path> drafts = std::exchange(_drafts, {});
+      _tidying = true;
+      lock.unlock();
+      for (const int descriptor : closing) close(descriptor);
+      for (const fs::path& draft : drafts) Current().Reserve(draft);
+      lock.lock();
+      _tidying = false;
+      _idle.notify_all();
+    }
+  }
+
+  /// A round of syncs is followed by a while in which changes gather, as they come in bursts, a coin at a
+  /// time: every sync makes the disk's journal commit, and a rename on the game's thread may wait for that.
+  /// Someone waiting for the saves cuts the while short.
+  void Run() {
+    using Clock = std::chrono::steady_clock;
+    std::unique_lock lock(_mutex);
+    Clock::time_point gathered = Clock::now();
+    for (;;) {
+      const auto syncsDue = [&] { return !_pending.empty() && (_waiting > 0 || Clock::now() >= gathered); };
+      while (!syncsDue()) {
+        if (_pending.empty())
+          _work.wait(lock);
+        else
+          _work.wait_until(lock, gathered);
+      }
+      const std::map<fs::path, std::string> batch = std::exchange(_pending, {});
+      _busy = true;
+      lock.unlock();
+      const std::map<fs::path, int> errors = Keep(batch);
+      lock.lock();
+      for (const auto& [file, error] : errors) {
+        _failedSinceWait |= error != 0;
+        if (error == 0)
+          _failing.erase(file);
+        else if (_failing.insert(file).second)
+          _failures.push_back(Failure(LastGoodCopy(file), error));
+      }
+      gathered = Clock::now() + kGathering;
+      _busy = false;
+      _idle.notify_all();
+    }
+  }
+
+  /// Each file's copy is synced before it takes the copy's name, so that a copy is always whole; a sync of
+  /// each folder then makes the names last.
+  static std::map<fs::path, int> Keep(const std::map<fs::path, std::string>& batch) {
+    std::map<fs::path, int> errors;
+    std::map<fs::path, int> folders;
+    for (const auto& [file, bytes] : batch) {
+      errors[file] = Replace(LastGoodCopy(file), bytes, /*sync=*/true);
+      folders.emplace(file.parent_path(), 0);
+    }
+    for (auto& [folder, error] : folders) error = Current().Sync(folder);
+    for (auto& [file, error] : errors)
+      if (error == 0) error = folders[file.parent_path()];
+    return errors;
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _work;
+  std::condition_variable _tidy;
+  std::condition_variable _idle;
+  std::map<fs::path, std::string> _pending;
+  std::vector<int> _closing;
+  /// Drafts for the game's next saves, to be made before it needs them.
+  std::set<fs::path> _drafts;
+  bool _running = false;
+  bool _busy = false;
+  bool _tidying = false;
+  bool _forked = false;
+  /// How many are waiting for the saves.
+  int _waiting = 0;
+  bool _failedSinceWait = false;
+  std::set<fs::path> _failing;
+  std::vector<std::string> _failures;
+};
+
+void CloseLater(int descriptor) { Syncer::Get().Close(descriptor); }
+
+/// Files whose last write failed, and has been told. Only the game's thread saves.
+std::set<fs::path> failingSaves;
+
+void LogFailedSyncs() {
+  for (const std::string& failure : Syncer::Get().TakeFailures()) Log::Warning(failure);
 }
 
 }  // namespace
 
-Contents Read(const fs::path& file) {
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return {errno == ENOENT ? Status::Missing : Status::Unreadable, {}};
-  Contents contents{Status::Ok, {}};
-  if (!ReadAll(descriptor, contents.bytes)) contents = {Status::Unreadable, {}};
-  close(descriptor);
-  return contents;
+Layer& Disk() {
+  // Never destroyed: the syncing thread may still be at work when the game ends.
+  static DiskLayer* const disk = new DiskLayer();
+  return *disk;
 }
+
+void UseLayer(Layer* layer) {
+  WaitForSaves(kLongestSaveWait);
+  current = layer;
+}
+
+Contents Read(const fs::path& file) { return Current().Read(file); }
 
 std::string ReadOrThrow(const fs::path& file) {
   Contents contents = Read(file);
@@ -70,21 +321,50 @@ std::string ReadOrThrow(const fs::path& file) {
 
 bool Write(const fs::path& file, std::string_view bytes) {
   ++writeCount;
-  const fs::path draft = file.string() + ".tmp";
-  int error = WriteAndSync(draft, bytes);
-  if (error == 0 && rename(draft.c_str(), file.c_str()) != 0) error = errno;
-  if (error == 0) return true;
-  unlink(draft.c_str());
-  Log::Warning("cannot write " + file.string() + ": " + std::strerror(error));
-  return false;
+  const int error = Replace(file, bytes, /*sync=*/true);
+  if (error != 0) Log::Warning(Failure(file, error));
+  return error == 0;
+}
+
+bool Save(const fs::path& file, std::string_view bytes) {
+  ++writeCount;
+  LogFailedSyncs();
+  if (const int error = Replace(file, bytes, /*sync=*/false); error != 0) {
+    if (failingSaves.insert(file).second) Log::Warning(Failure(file, error));
+    return false;
+  }
+  failingSaves.erase(file);
+  Syncer::Get().Queue(file, bytes);
+  return true;
+}
+
+fs::path LastGoodCopy(const fs::path& file) { return file.string() + ".good"; }
+
+void ReadSaved(const fs::path& file, const std::function<bool(std::string_view)>& take,
+               const std::function<void(const fs::path&)>& refused) {
+  const fs::path copy = LastGoodCopy(file);
+  Contents contents[] = {Read(file), Read(copy)};
+  RequireReadable(contents[0], file);
+  RequireReadable(contents[1], copy);
+  if (!contents[0].bytes.empty() && take(contents[0].bytes)) return;
+  if (!contents[0].bytes.empty()) refused(file);
+  if (!contents[1].bytes.empty() && !take(contents[1].bytes)) refused(copy);
+}
+
+void RequireReadable(const Contents& contents, const fs::path& file) {
+  if (contents.status == Status::Unreadable)
+    throw std::runtime_error("cannot read " + file.string() + ": " + std::strerror(contents.error));
+}
+
+bool WaitForSaves(std::chrono::milliseconds longest) {
+  const bool done = Syncer::Get().WaitUntilIdle(longest);
+  LogFailedSyncs();
+  return done;
 }
 
 int WriteCount() { return writeCount; }
 
-bool Exists(const fs::path& file) {
-  std::error_code ignored;
-  return fs::exists(file, ignored);
-}
+bool Exists(const fs::path& file) { return Current().Exists(file); }
 
 std::vector<std::filesystem::path> Under(const std::filesystem::path& folder, std::string_view extension) {
   std::vector<std::filesystem::path> files;
@@ -96,13 +376,13 @@ std::vector<std::filesystem::path> Under(const std::filesystem::path& folder, st
   return files;
 }
 
-bool Remove(const fs::path& file) { return unlink(file.c_str()) == 0; }
+bool Remove(const fs::path& file) { return Current().Remove(file) == 0; }
 
 std::optional<fs::path> SetAside(const fs::path& file) {
   fs::path target = file.string() + ".damaged";
   for (int number = 2; Exists(target); ++number)
     target = file.string() + "." + std::to_string(number) + ".damaged";
-  if (rename(file.c_str(), target.c_str()) != 0) return std::nullopt;
+  if (Current().Rename(file, target) != 0) return std::nullopt;
   return target;
 }
 

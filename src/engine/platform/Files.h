@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,8 @@ enum class Status { Ok, Missing, Unreadable };
 struct Contents {
   Status status = Status::Missing;
   std::string bytes;
+  /// Why it could not be read: the system's error number.
+  int error = 0;
 
   explicit operator bool() const { return status == Status::Ok; }
 };
@@ -27,7 +31,32 @@ std::string ReadOrThrow(const std::filesystem::path& file);
 /// On failure the old file stays, the cause is logged as a warning and the result is false.
 bool Write(const std::filesystem::path& file, std::string_view bytes);
 
-/// How often `Write` has been called. The benchmark tells by it which steps waited for the disk.
+/// Replaces the file at once, as `Write` does, but leaves the wait for the disk to a thread of its own:
+/// a killed game loses nothing that this wrote, and a frame never waits for the disk. That thread then
+/// puts the same bytes in the file's last good copy and syncs it and the folder, so that whatever a power
+/// cut leaves of the file, the copy is whole. A failure is logged once, until a write of the file works.
+bool Save(const std::filesystem::path& file, std::string_view bytes);
+
+/// Where `Save` keeps the last copy of the file that is known to be on the disk.
+std::filesystem::path LastGoodCopy(const std::filesystem::path& file);
+
+/// Reads what `Save` wrote: the file if `take` accepts its bytes, else the last good copy if `take` accepts
+/// those. `refused` hears of each of the two that has bytes and was not accepted. Throws, naming the file and
+/// the cause, if either cannot be read for another reason than being missing.
+void ReadSaved(const std::filesystem::path& file, const std::function<bool(std::string_view)>& take,
+               const std::function<void(const std::filesystem::path&)>& refused);
+
+/// Throws, naming the file and the cause, if the file is there but cannot be read.
+void RequireReadable(const Contents& contents, const std::filesystem::path& file);
+
+/// Waits until what was saved is on the disk, or the time is up. False if it is not all there, or if a sync
+/// failed since the last wait.
+bool WaitForSaves(std::chrono::milliseconds longest);
+
+/// How long quitting, or going to the background, waits for the saves.
+inline constexpr std::chrono::milliseconds kLongestSaveWait{2000};
+
+/// How often `Write` or `Save` has been called. The benchmark tells by it which steps waited for the disk.
 int WriteCount();
 
 bool Exists(const std::filesystem::path& file);
@@ -41,6 +70,29 @@ bool Remove(const std::filesystem::path& file);
 /// Renames the file to `<name>.damaged`, or to `<name>.2.damaged` and so on where that is taken. Returns
 /// the new path, or nothing if the file could not be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+
+/// The few things that files are made of. The game goes through the disk's own; a test may put another in
+/// its place to see, say, what a power cut leaves. Each call gives the system's error number, or 0.
+class Layer {
+ public:
+  virtual ~Layer() = default;
+  virtual Contents Read(const std::filesystem::path& file) = 0;
+  /// Creates or replaces the file with these bytes; with `sync`, they are on the disk on return.
+  virtual int Put(const std::filesystem::path& file, std::string_view bytes, bool sync) = 0;
+  /// Brings the file's bytes, or a folder's names, to the disk.
+  virtual int Sync(const std::filesystem::path& fileOrFolder) = 0;
+  virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  /// Makes an empty file if there is none, for a later `Put` to find ready.
+  virtual int Reserve(const std::filesystem::path& file) = 0;
+  virtual int Remove(const std::filesystem::path& file) = 0;
+  virtual bool Exists(const std::filesystem::path& file) = 0;
+};
+
+/// The disk's own layer.
+Layer& Disk();
+
+/// Puts `layer` in the place of the disk's own, or puts that back with nothing. Waits for the saves first.
+void UseLayer(Layer* layer);
 
 /// Keeps a second copy of the game out of a folder. The system frees it however the process ends.
 class FolderLock {

@@ -8,12 +8,17 @@
 namespace vorne {
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
-  const Files::Contents contents = Files::Read(_file);
-  if (contents.status == Files::Status::Missing || (contents && Parse(contents.bytes))) return;
-  _values.clear();
-  const auto kept = Files::SetAside(_file);
-  Log::Warning("the preferences are damaged, so there are none; the file is kept as " +
-               kept.value_or(_file).string());
+  const auto take = [this](std::string_view text) {
+    _values.clear();
+    return Parse(std::string(text));
+  };
+  const auto refused = [this](const std::filesystem::path& damaged) {
+    _values.clear();
+    const auto kept = Files::SetAside(damaged);
+    Log::Warning("the preferences in " + damaged.string() + " are damaged; the file is kept as " +
+                 kept.value_or(damaged).string());
+  };
+  Files::ReadSaved(_file, take, refused);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -59,7 +64,7 @@ void Preferences::Save() {
   for (const auto& entry : _values)
     std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
   const std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-  _lastSaveFailed = !Files::Write(_file, text + "\n");
+  _lastSaveFailed = !Files::Save(_file, text + "\n");
 }
 
 }  // namespace vorne

@@ -8,12 +8,14 @@
 
 namespace vorne {
 
-/// Whole numbers and texts by key. Every change is on the disk by the time its call returns.
+/// Whole numbers and texts by key. Every change is in the file by the time its call returns, and soon after
+/// on the disk (see `Files::Save`).
 class Preferences {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
 
-  /// A damaged file is kept under another name, and the store starts empty.
+  /// A damaged file is kept under another name, and the store starts from the last good copy or empty.
+  /// Throws if the file cannot be read.
   explicit Preferences(std::filesystem::path file);
 
   bool HasKey(std::string_view key) const { return _values.contains(key); }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,28 @@ struct MovedRows {
   std::size_t from, to, count;
 };
 constexpr MovedRows kMigration[] = {{0, 0, 2}, {6, 2, 6}, {12, 21, 32}};
+
+/// Every row of a stored sheet says where it belongs; a row out of place means a torn line or a lost one.
+bool RowsInPlace(std::string_view text, std::size_t header) {
+  const auto cellsOf = [](std::string_view line) { return std::ranges::count(line, '\t') + 1; };
+  std::size_t end = text.find('\n', header + 1);
+  const auto columns = cellsOf(text.substr(header + 1, end - header - 1));
+  for (int row = 0; end < text.size();) {
+    const std::size_t begin = end + 1;
+    end = std::min(text.find('\n', begin), text.size());
+    std::string_view line = text.substr(begin, end - begin);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.empty()) continue;
+    if (cellsOf(line) != columns || line.substr(0, line.find('\t')) != std::to_string(row++)) return false;
+  }
+  return true;
+}
+
+/// Under another key a file still has its head and whole blocks; a torn one seldom has both.
+bool IsUnderAnotherKey(std::string_view bytes) {
+  return TKSecurity::IsEncryptedByZQAES(bytes) && (bytes.size() - TKSecurity::headZQAES.size()) % 16 == 0 &&
+         !TKSecurity::DecryptBytesByZQAES(bytes);
+}
 
 void FillGaps(TableList& rows, const TableList& defaults) {
   for (std::size_t i = 0; i < defaults.size(); ++i) {
@@ -46,6 +69,7 @@ void TKManager::LoadAllData() {
 }
 
 void TKManager::LoadSaveData() {
+  RequireReadableSaves();
   if (CheckSaveData())
     MoveSaveData();
   else
@@ -65,8 +89,10 @@ void TKManager::MoveSaveData() {
   preAchievemantTableList = LoadStored(SHEETNAME_ACHIEVEDATA, FIRSTKEY_SAVEDATA).value_or(TableList());
   for (const auto [from, to, count] : kMigration) {
     for (std::size_t i = 0; i < count; ++i)
-      if (from + i < preAchievemantTableList.size() && to + i < achievemantTableList.size())
+      if (from + i < preAchievemantTableList.size() && to + i < achievemantTableList.size()) {
         achievemantTableList[to + i] = preAchievemantTableList[from + i];
+        achievemantTableList[to + i].Set(FIRSTKEY_SAVEDATA, std::to_string(to + i));
+      }
   }
   FillGaps(achievemantTableList, defaults);
   // The only write, so that an interrupted migration simply runs again.
@@ -96,6 +122,27 @@ void TKManager::RequireDefaults() {
     Default(sheet);
 }
 
+void TKManager::RequireReadableSaves() {
+  int stored = 0;
+  int sealed = 0;
+  for (const char* sheet : {SHEETNAME_SAVEDATA, SHEETNAME_ITEMDATA, SHEETNAME_COSTUMEDATA,
+                            SHEETNAME_NACHIEVEDATA, SHEETNAME_ACHIEVEDATA}) {
+    for (const std::filesystem::path& file : {FileOf(sheet), Files::LastGoodCopy(FileOf(sheet))}) {
+      const Files::Contents contents = Files::Read(file);
+      Files::RequireReadable(contents, file);
+      if (contents.bytes.empty()) continue;
+      ++stored;
+      sealed += IsUnderAnotherKey(contents.bytes);
+    }
+  }
+  if (stored > 0 && sealed == stored) {
+    throw std::runtime_error(
+        fmt::format("the saves in {} do not open with this key: start the game with the VORNE_SAVE_KEY they "
+                    "were saved with",
+                    GetPath("").parent_path().string()));
+  }
+}
+
 std::filesystem::path TKManager::FileOf(const std::string& sheet) {
   return GetPath(_prefix + sheet + _extension);
 }
@@ -106,27 +153,35 @@ std::optional<TableList> TKManager::ParseSheet(std::string_view bytes, std::stri
   const std::size_t header = text.find("\n" + std::string(firstKey));
   if (header == text.npos || text.find(kValueColumn, header) >= text.find('\n', header + 1))
     return std::nullopt;
+  if (!RowsInPlace(text, header)) return std::nullopt;
   TableList rows;
   ParseCSVToTableList(text, rows, firstKey);
   return rows;
 }
 
-/// A file that cannot be read counts as stored; an empty one does not.
+/// An empty file is not stored; its last good copy may be.
 bool TKManager::IsStored(const std::string& sheet) {
-  const Files::Contents file = Files::Read(FileOf(sheet));
-  return file.status == Files::Status::Unreadable || !file.bytes.empty();
+  return !Files::Read(FileOf(sheet)).bytes.empty() ||
+         !Files::Read(Files::LastGoodCopy(FileOf(sheet))).bytes.empty();
 }
 
 std::optional<TableList> TKManager::LoadStored(const std::string& sheet, std::string_view firstKey) {
-  if (!IsStored(sheet)) return std::nullopt;
-  const std::optional<std::string> text = LoadCSVFromStorage(sheet);
-  std::optional<TableList> rows = ParseSheet(text.value_or(""), firstKey);
-  if (!rows) SetAside(sheet, text ? "has no header" : "cannot be read or deciphered");
+  std::optional<TableList> rows;
+  const char* cause = "";
+  const auto take = [&](std::string_view bytes) {
+    const std::optional<std::string> text =
+        TKSecurity::IsEncryptedByZQAES(bytes) ? TKSecurity::DecryptBytesByZQAES(bytes) : std::string(bytes);
+    rows = ParseSheet(text.value_or(""), firstKey);
+    cause = text ? "has no header or rows out of place" : "cannot be deciphered";
+    return rows.has_value();
+  };
+  Files::ReadSaved(FileOf(sheet), take,
+                   [&](const std::filesystem::path& file) { SetAside(sheet, file, cause); });
   return rows;
 }
 
-void TKManager::SetAside(const std::string& sheet, std::string_view cause) {
-  const std::filesystem::path file = FileOf(sheet);
+void TKManager::SetAside(const std::string& sheet, const std::filesystem::path& file,
+                         std::string_view cause) {
   if (const auto kept = Files::SetAside(file)) {
     Log::Warning(fmt::format("{} {}; it is kept as {}", file.string(), cause, kept->filename().string()));
   } else {
@@ -174,7 +229,7 @@ std::optional<std::string> TKManager::LoadToBytes(const std::string& filename) {
 }
 
 bool TKManager::SaveFromBytes(std::string_view bytes, const std::string& filename) {
-  return ZQStorage::SaveFromBytes(bytes, filename);
+  return Files::Save(GetPath(filename), bytes);
 }
 
 bool TKManager::ParseCSVToTableList(std::string_view text, TableList& rows, std::string_view firstKey) {

@@ -47,9 +47,12 @@ class TKManager {
   /// Whether there is an older achievement sheet and no newer one.
   static bool CheckSaveData();
   static void MoveSaveData();
-  /// Loads the stored sheet, filling its gaps from the default. A damaged file is set aside, and the
-  /// default takes the place of that or of a missing one. Throws if there is no default.
+  /// Loads the stored sheet, or its last good copy, filling its gaps from the default. A damaged file is set
+  /// aside, and the default takes the place of that or of a missing one. Throws if there is no default.
   static void LoadData(const std::string& sheet, TableList& rows, std::string_view firstKey);
+  /// Throws, in a line that tells what to do, if a stored sheet cannot be read or every one is under
+  /// another key. Nothing is touched then.
+  static void RequireReadableSaves();
   /// The sheet as it is shipped.
   static const TableList& Default(const std::string& sheet);
   /// Throws, naming the file, unless the package has all four.
@@ -65,7 +68,7 @@ class TKManager {
   static std::optional<TableList> ParseSheet(std::string_view bytes, std::string_view firstKey);
   static bool IsStored(const std::string& sheet);
   static std::optional<TableList> LoadStored(const std::string& sheet, std::string_view firstKey);
-  static void SetAside(const std::string& sheet, std::string_view cause);
+  static void SetAside(const std::string& sheet, const std::filesystem::path& file, std::string_view cause);
   static void Save(const std::string& sheet, const TableList& rows);
 
   static std::optional<std::string> LoadCSVFromStorage(const std::string& sheet);

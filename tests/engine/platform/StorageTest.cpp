@@ -11,6 +11,8 @@ using namespace std::string_literals;
 
 class StorageTest : public testing::Test {
  protected:
+  ~StorageTest() override { Files::WaitForSaves(Files::kLongestSaveWait); }
+
   Files::TemporaryFolder _folder;
   const std::filesystem::path _file = _folder.Path() / "file";
 };
@@ -64,7 +66,12 @@ TEST_F(StorageTest, PreferencesAreWrittenThrough) {
 }
 
 TEST_F(StorageTest, DamagedPreferencesAreKeptAndNoneAreRead) {
-  for (const char* damaged : {"", "{\"a\": 1", "[1]", "{\"a\": 1, \"b\": 0.5}", "{\"a\": 99999999999}"}) {
+  // All that a power cut may leave of a file that was being written, and so no damage.
+  Files::Write(_file, "");
+  EXPECT_FALSE(Preferences(_file).HasKey("a"));
+  EXPECT_FALSE(Files::Exists(_folder.Path() / "file.damaged"));
+
+  for (const char* damaged : {"{\"a\": 1", "[1]", "{\"a\": 1, \"b\": 0.5}", "{\"a\": 99999999999}"}) {
     Files::Write(_file, damaged);
     EXPECT_FALSE(Preferences(_file).HasKey("a")) << damaged;
     const auto kept = _folder.Path() / "file.damaged";

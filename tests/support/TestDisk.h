@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+
+#include "engine/platform/Files.h"
+
+namespace vorne {
+
+/// A disk for one folder, held in memory, on which a power cut can be played: everything that was not synced
+/// is lost then, and a file that was being written may be left torn. Names last only once their folder is
+/// synced, bytes once their file is. It can also fail calls on purpose. Other folders go to the real disk.
+/// It takes the disk's place while it lives.
+class TestDisk final : public Files::Layer {
+ public:
+  TestDisk(std::filesystem::path folder, std::uint64_t seed);
+  ~TestDisk() override;
+  TestDisk(const TestDisk&) = delete;
+  TestDisk& operator=(const TestDisk&) = delete;
+
+  /// The power goes just before the `count`th change from now (a write, a sync, a rename or a removal).
+  void CutBefore(int count);
+  void Cut();
+  bool IsCut() const;
+  /// The power is back: a new game may start on what is left. Until then every call in the folder fails.
+  void Restore();
+
+  /// Every later write in the folder fails with this error (0 for none).
+  void FailWrites(int error);
+  /// Every later read of this file fails with this error.
+  void FailReads(const std::filesystem::path& file, int error);
+
+  Files::Contents Read(const std::filesystem::path& file) override;
+  int Put(const std::filesystem::path& file, std::string_view bytes, bool sync) override;
+  int Sync(const std::filesystem::path& fileOrFolder) override;
+  int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  int Reserve(const std::filesystem::path& file) override;
+  int Remove(const std::filesystem::path& file) override;
+  bool Exists(const std::filesystem::path& file) override;
+
+ private:
+  struct Bytes {
+    std::string now;
+    std::string synced;
+  };
+  using Names = std::map<std::filesystem::path, std::shared_ptr<Bytes>>;
+
+  bool IsMine(const std::filesystem::path& file) const;
+  /// Counts a change towards the cut. False if the power is off.
+  bool Change();
+  void CutNow();
+  std::string Torn(const Bytes& bytes);
+
+  const std::filesystem::path _folder;
+  mutable std::mutex _mutex;
+  std::mt19937_64 _random;
+  Names _names;
+  Names _syncedNames;
+  int _changesToCut = -1;
+  bool _cut = false;
+  int _writeError = 0;
+  std::map<std::filesystem::path, int> _readErrors;
+};
+
+}  // namespace vorne
