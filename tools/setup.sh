@@ -7,7 +7,7 @@ packages=(
   # Building
   g++ cmake ninja-build pkg-config ccache mold clang-format
   # The game's libraries
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libunibreak-dev libopenal-dev libvorbis-dev libphysfs-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libicu-dev libopenal-dev libvorbis-dev libphysfs-dev
   openssl libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libcsv-dev libfmt-dev libspdlog-dev libcli11-dev
   libglm-dev libgtest-dev libgmock-dev
   # OpenGL, with or without a graphics card or a display

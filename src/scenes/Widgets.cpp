@@ -11,7 +11,7 @@ namespace {
 constexpr Vec2 kBeyondTheScreen{3 * kDesignSize.x, 3 * kDesignSize.y};
 constexpr float kThumbTarget = 72;
 
-std::string TextOrNone(std::string_view key) { return key.empty() ? "" : LocalText(key); }
+KeyedText TextOrNone(std::string_view key) { return key.empty() ? KeyedText() : LocalText(key); }
 
 const char* SpriteOf(ButtonLook look) {
   switch (look) {
@@ -65,7 +65,7 @@ PointerTarget& AddBlocker(Node& parent, std::string name) {
   return parent.AddChild(std::move(name), {0, 0}, kBeyondTheScreen).Add<PointerTarget>();
 }
 
-Label& AddLabel(Node& parent, std::string name, std::string text, Vec2 at, Vec2 box, TextLook look) {
+Label& AddLabel(Node& parent, std::string name, KeyedText text, Vec2 at, Vec2 box, TextLook look) {
   const TextStyle style{
       .size = look.size, .bold = look.bold, .outline = look.outline, .align = look.align, .wrap = look.wrap};
   return parent.AddChild(std::move(name), at, box).Add<Label>(std::move(text), style, look.color);

@@ -64,7 +64,7 @@ struct TextLook {
 };
 
 /// `at` is the centre of `box`. A text too large for the box shrinks.
-Label& AddLabel(Node& parent, std::string name, std::string text, Vec2 at, Vec2 box, TextLook look = {});
+Label& AddLabel(Node& parent, std::string name, KeyedText text, Vec2 at, Vec2 box, TextLook look = {});
 /// A label with the text of a key, and named after that.
 Label& AddText(Node& parent, const std::string& key, Vec2 at, Vec2 box, TextLook look = {});
 

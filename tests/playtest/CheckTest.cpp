@@ -20,6 +20,9 @@ TEST_F(CheckTest, FindsWhatIsWrongWithATranslation) {
       {"DE", "", "TEXT_GOLD in DE is missing"},
       {"FR", "{1} or", "TEXT_GOLD in FR has other placeholders than the English"},
       {"JA", "{0} \U0001F4B0", "TEXT_GOLD in JA needs U+1F4B0, which no font has"},
+      {"FR", "{0} d'or !", "TEXT_GOLD in FR wants a no-break space at \" !\""},
+      {"FR", "{0} «\u00a0or\u00a0»?", "TEXT_GOLD in FR wants a no-break space at \"»?\""},
+      {"FR", "{0} « or\u00a0»", "TEXT_GOLD in FR wants a no-break space at \" « \""},
   };
   for (const auto& [column, text, complaint] : cases) {
     TableRow row = sound;
@@ -27,6 +30,73 @@ TEST_F(CheckTest, FindsWhatIsWrongWithATranslation) {
     CheckTextSheet({row});
     EXPECT_EQ(Log::TakeErrors(), std::vector<std::string>{complaint});
   }
+}
+
+TEST(LineFaultsTest, FindsBreaksThatALanguageWouldNotMake) {
+  const struct {
+    const char *column, *text;
+    std::vector<std::string> lines;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"JA",
+       "この墓は我が手で掘った。入れ！",
+       {"この墓は我が手で掘った。入", "れ！"},
+       {"breaks inside a phrase: で掘った。入|れ！", "leaves \"れ！\" alone on the last line"}},
+      {"JA", "この墓は我が手で掘った。入れ！", {"この墓は我が手で", "掘った。入れ！"}, {}},
+      // What the Japanese texts looked like when any two characters could part.
+      {"JA",
+       "広告を見ると\n今回の戦いで次の祝福を得られます：",
+       {"広告を見ると", "今回の戦いで次の祝福を得られま", "す："},
+       {"breaks inside a phrase: 福を得られま|す：", "leaves \"す：\" alone on the last line"}},
+      {"JA",
+       "広告が最後まで再生されなかったため、報酬はありません。",
+       {"広告が最後まで再生されなかった", "ため、報酬はありません。"},
+       {}},
+      {"JA",
+       "広告が最後まで再生されなかったため、報酬はありません。",
+       {"広告が最後まで再生されなかったた", "め、報酬はありません。"},
+       {"breaks inside a phrase: れなかったた|め、報酬はあ"}},
+      {"JA",
+       "撃破数75の地点から戦いを始められるようになりました。",
+       {"撃破数75の地点から戦いを始められ", "るようになりました。"},
+       {"breaks inside a phrase: いを始められ|るようになり"}},
+      {"JA",
+       "轟音の荒くれ者。スキルショットで道を開く。",
+       {"轟音の荒くれ者。スキルショットで道を開", "く。"},
+       {"breaks inside a phrase: ットで道を開|く。", "leaves \"く。\" alone on the last line"}},
+      {"JA", "この墓は我が手で掘った。入\nれ！", {"この墓は我が手で掘った。入", "れ！"}, {}},
+      {"zh_TW",
+       "所需命中 -3 次。",
+       {"所需命中 -3", "次。"},
+       {"parts a number from its unit: 命中 -3 |次。", "leaves \"次。\" alone on the last line"}},
+      {"zh_TW",
+       "所需命中 -3\n次。",
+       {"所需命中 -3", "次。"},
+       {"parts a number from its unit: 命中 -3\\n|次。"}},
+      {"zh_TW", "所需命中 -3 次。", {"所需命中", "-3 次。"}, {}},
+      {"FR", "Tenez bon <color=red>trois</color> coups !", {"Tenez bon", "trois coups !"}, {}},
+      {"FR",
+       "Tenez bon trois coups\u00a0!",
+       {"Tenez bon trois coups\u00a0", "!"},
+       {"breaks at a no-break space: coups\u00a0|!", "leaves \"!\" alone on the last line"}},
+      {"FR",
+       "Tenez bon trois coups à",
+       {"Tenez bon trois coups", "à"},
+       {"leaves \"à\" alone on the last line"}},
+      {"DE", "Kritische Trefferchance +5%.", {"Kritische Trefferchance", "+5%."}, {}},
+      {"DE",
+       "Kritische Trefferchance 5%.",
+       {"Kritische Trefferchance", "5%."},
+       {"leaves \"5%.\" alone on the last line"}},
+      {"DE", "Ein Hieb\n\nkommt", {"Ein Hieb", "", "kommt"}, {}},
+      {"DE",
+       "Ein Hieb kommt",
+       {"Ein Hieb", "kommt!"},
+       {"line 2 \"kommt!\" is not what the text holds there"}},
+      {"DE", "Ein Hieb kommt", {"Ein Hieb"}, {"draws no line for \"kommt\""}},
+  };
+  for (const auto& [column, text, lines, faults] : cases)
+    EXPECT_EQ(LineFaults(column, text, lines), faults) << column << " " << text;
 }
 
 TEST_F(CheckTest, FailsOnATextOrASoundThatOnlyTheCodeHas) {

@@ -6,6 +6,7 @@
 #include "foundation/text/LocalText.h"
 #include "interface/hud/TextBoxManager.h"
 #include "interface/hud/UIManager.h"
+#include "playtest/checks/Checks.h"
 #include "progression/achievement/AchivemantItemInfo.h"
 #include "progression/shop/CostumeItem.h"
 #include "progression/shop/ShopController.h"
@@ -22,6 +23,9 @@ class TextFitTest : public GameFixture, public testing::WithParamInterface<const
 
   static void ExpectLegible(const Label& label) {
     EXPECT_FALSE(playtest::IsIllegible(label)) << label.node().Path() << ": " << label.text();
+    EXPECT_EQ(playtest::LineFaults(Data()._languageKey(), label.text(), playtest::LinesOf(label)),
+              std::vector<std::string>())
+        << label.node().Path();
   }
 
   /// Hidden labels too.

@@ -2,6 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/Label.h"
+#include "foundation/data/DataManager.h"
+#include "playtest/checks/Checks.h"
+
 #include "playtest/Condition.h"
 #include "playtest/Driver.h"
 #include "playtest/Probes.h"
@@ -159,11 +165,32 @@ Action ReadRelaunch(Words&) {
   return [](Trip& trip) { trip.driver.Relaunch(); };
 }
 
+/// Holds each visible text to how its language breaks lines, and writes it down where it is asked for.
+void ReadLabels(const Trip& trip, const std::string& picture) {
+  const std::string& column = Data()._languageKey();
+  for (const Label* label : VisibleLabels()) {
+    if (label->text().empty()) continue;
+    const std::vector<std::string> lines = LinesOf(*label);
+    for (const std::string& fault : LineFaults(column, label->text(), lines))
+      Log::Error(fmt::format("{}: {} \"{}\" {}", picture, label->node().Path(), label->text(), fault));
+    if (!trip.labels) continue;
+    const nlohmann::ordered_json record{
+        {"picture", picture},
+        {"key",
+         label->textKey().empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(label->textKey())},
+        {"language", column},
+        {"text", label->text()},
+        {"lines", lines}};
+    *trip.labels << record.dump() << '\n';
+  }
+}
+
 Action ReadScreenshot(Words& words) {
   return [name = words.Take("the picture's name")](Trip& trip) {
     trip.driver.Screenshot(trip.pictureFolder / (name + ".png"));
     ++trip.pictures;
     for (const std::string& label : IllegibleLabels()) Log::Error(name + ": cannot read " + label);
+    ReadLabels(trip, name + ".png");
   };
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "playtest/Report.h"
@@ -17,6 +18,8 @@ struct Trip {
   Driver& driver;
   std::filesystem::path pictureFolder;
   int pictures = 0;
+  /// Where each screenshot's labels are written, a JSON object a line; null for nowhere.
+  std::ostream* labels = nullptr;
   /// The fingers that `hold` put down, by the word that named their place.
   std::map<std::string, int> held;
 };

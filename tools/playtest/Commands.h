@@ -14,7 +14,8 @@ inline constexpr double kLongestRunMinutes = 40;
 
 /// The settings on the command line. They hold over a journey's own.
 struct Overrides {
-  std::vector<std::pair<const Setting*, std::string>> given;
+  using Given = std::pair<const Setting*, std::string>;
+  std::vector<Given> given;
 
   Setup Over(Setup setup = {}) const {
     for (const auto& [setting, value] : given) setting->apply(setup, value);
@@ -27,6 +28,8 @@ Tally RunScript(const Overrides& overrides, const std::filesystem::path& file,
                 const std::filesystem::path& pictureFolder);
 
 /// Plays every journey in `journeyFolder` for its screenshots, then draws a contact sheet of every rig.
+/// Without a language among the overrides, it plays them in each language, a folder each. Beside the
+/// pictures, labels.jsonl holds every visible label of each.
 Tally RunGallery(const Overrides& overrides, const std::filesystem::path& journeyFolder,
                  const std::filesystem::path& pictureFolder);
 

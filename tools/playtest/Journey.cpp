@@ -33,8 +33,8 @@ bool Journey::ReadSetting(Words& words) {
   return false;
 }
 
-int Journey::Run(Driver& driver, const std::filesystem::path& pictureFolder) const {
-  Trip trip{driver, pictureFolder};
+int Journey::Run(Driver& driver, const std::filesystem::path& pictureFolder, std::ostream* labels) const {
+  Trip trip{driver, pictureFolder, 0, labels};
   for (const Line& line : _lines) {
     try {
       line.action(trip);

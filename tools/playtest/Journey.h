@@ -17,8 +17,8 @@ class Journey {
   const Setup& setup() const { return _setup; }
 
   /// Stops at the first line that fails, which counts as an error or a stall in the driver's tally.
-  /// Returns the number of screenshots taken.
-  int Run(Driver& driver, const std::filesystem::path& pictureFolder) const;
+  /// Returns the number of screenshots taken. Each one's labels go to `labels`, if it is given.
+  int Run(Driver& driver, const std::filesystem::path& pictureFolder, std::ostream* labels = nullptr) const;
 
  private:
   struct Line {

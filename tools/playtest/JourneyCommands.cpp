@@ -1,11 +1,14 @@
+#include <fstream>
 #include <set>
 
 #include "app/Options.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Assets.h"
+#include "foundation/text/LocalTextData.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 #include "playtest/Journey.h"
+#include "playtest/checks/Checks.h"
 #include "preview/ContactSheet.h"
 
 namespace vorne::playtest {
@@ -19,11 +22,12 @@ struct Outcome {
   double seconds = 0;
 };
 
-Outcome Play(const Overrides& overrides, const fs::path& file, const fs::path& pictureFolder) {
+Outcome Play(const Overrides& overrides, const fs::path& file, const fs::path& pictureFolder,
+             std::ostream* labels = nullptr) {
   const Journey journey(file.string(), Files::ReadOrThrow(file == "-" ? "/dev/stdin" : file),
                         {.game = GameOptionsOfEnvironment()});
   Driver driver(overrides.Over(journey.setup()));
-  const int pictures = journey.Run(driver, pictureFolder);
+  const int pictures = journey.Run(driver, pictureFolder, labels);
   return {driver.tally(), pictures, driver.Seconds()};
 }
 
@@ -59,12 +63,30 @@ Tally RunGallery(const Overrides& overrides, const fs::path& journeyFolder, cons
     if (entry.path().extension() == ".journey") journeys.insert(entry.path());
   if (journeys.empty()) throw std::runtime_error("there are no journeys in " + journeyFolder.string());
 
+  // Unless one language is asked for, each that a player can have gets a folder of its own.
+  const Setting& language = *std::ranges::find(Settings(), std::string_view("language"), &Setting::name);
+  const bool oneLanguage = std::ranges::count(overrides.given, &language, &Overrides::Given::first) > 0;
+  std::vector<std::pair<Overrides, fs::path>> runs;
+  if (oneLanguage) runs.emplace_back(overrides, pictureFolder);
+  for (int each = 0; !oneLanguage && each < kLanguages; ++each) {
+    const std::string column = LocalTextData::ColumnOf(static_cast<ZQ::ZQ_LANGUAGE>(each));
+    // A player whose system is set to Italian reads English.
+    if (column == "IT") continue;
+    Overrides inColumn = overrides;
+    inColumn.given.emplace_back(&language, column);
+    runs.emplace_back(std::move(inColumn), pictureFolder / column);
+  }
+
   Tally tally;
   int pictures = 0;
-  for (const fs::path& journey : journeys) {
-    const Outcome outcome = Play(overrides, journey, pictureFolder);
-    tally += outcome.tally;
-    pictures += outcome.pictures;
+  for (const auto& [settings, folder] : runs) {
+    fs::create_directories(folder);
+    std::ofstream labels(folder / "labels.jsonl");
+    for (const fs::path& journey : journeys) {
+      const Outcome outcome = Play(settings, journey, folder, &labels);
+      tally += outcome.tally;
+      pictures += outcome.pictures;
+    }
   }
   pictures += DrawRigs(pictureFolder / "rigs");
   tally.errors += static_cast<int>(Log::TakeErrors().size());

@@ -5,6 +5,8 @@
 #include "engine/animation/Figure.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Markup.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/PointerTarget.h"
@@ -120,10 +122,32 @@ bool IsIllegible(const Label& label) { return label.Overflows() || label.FittedS
 
 std::vector<std::string> IllegibleLabels() {
   std::vector<std::string> found;
-  for (const Label* label : World::Get().root().GetAllBelow<Label>()) {
-    if (IsVisible(label->node()) && IsIllegible(*label))
+  for (const Label* label : VisibleLabels()) {
+    if (IsIllegible(*label))
       found.push_back(
           fmt::format("{} \"{}\" at {} px", label->node().Path(), label->text(), label->FittedSize()));
+  }
+  return found;
+}
+
+std::vector<std::string> LinesOf(const Label& label) {
+  std::u32string plain;
+  for (const StyledChar& each : ParseMarkup(label.text())) plain += each.code;
+  std::vector<std::string> lines;
+  for (const TextLayout::Line& line : label.Layout().lines) {
+    std::u32string_view drawn = std::u32string_view(plain).substr(line.first, line.count);
+    const auto isBlank = [](char32_t code) { return code == U' ' || code == U'\u3000' || code == U'\n'; };
+    while (!drawn.empty() && isBlank(drawn.front())) drawn.remove_prefix(1);
+    while (!drawn.empty() && isBlank(drawn.back())) drawn.remove_suffix(1);
+    lines.push_back(EncodeUtf8(drawn));
+  }
+  return lines;
+}
+
+std::vector<const Label*> VisibleLabels() {
+  std::vector<const Label*> found;
+  for (const Label* label : World::Get().root().GetAllBelow<Label>()) {
+    if (IsVisible(label->node())) found.push_back(label);
   }
   return found;
 }

@@ -42,6 +42,12 @@ bool IsIllegible(const Label& label);
 /// The visible labels that are, each with its text and size.
 std::vector<std::string> IllegibleLabels();
 
+/// Its lines as they are drawn, without tags, spaces at their ends or line breaks.
+std::vector<std::string> LinesOf(const Label& label);
+
+/// Every visible label, in the tree's order.
+std::vector<const Label*> VisibleLabels();
+
 /// An outline of what is visible from a node down, with texts and places.
 std::string DescribeTree(const Node& top);
 

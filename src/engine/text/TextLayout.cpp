@@ -1,11 +1,11 @@
 #include "engine/text/TextLayout.h"
 
-#include <linebreak.h>
-
+#include <optional>
 #include <span>
 
 #include "engine/platform/Typeface.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/text/Markup.h"
 
 namespace vorne {
@@ -26,30 +26,23 @@ struct Cell {
   /// Towards the one before, unless a line breaks between them.
   float kerning = 0;
   bool mayBreakAfter = false;
+  /// A word of its language goes on after it, though a line may break there.
+  bool inWord = false;
 
+  /// A line may break after it without parting a word.
+  bool EndsWord() const { return mayBreakAfter && !inWord; }
   bool EndsLine() const { return glyph.code == U'\n'; }
   bool IsBlank() const { return glyph.code == U' ' || glyph.code == U'\u3000' || EndsLine(); }
 };
 
-bool IsHangul(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; }
-
-/// A small kana, or the bar of a long vowel: it belongs to the syllable before it.
-bool ContinuesKana(char32_t code) {
-  constexpr std::u32string_view kKana = U"ぁぃぅぇぉっゃゅょァィゥェォッャュョー";
-  return kKana.find(code) != kKana.npos;
-}
-
 void MarkBreaks(std::vector<Cell>& cells) {
-  [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-  std::vector<utf32_t> codes;
-  for (const Cell& cell : cells) codes.push_back(cell.glyph.code);
-  std::vector<char> breaks(codes.size());
-  set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
+  std::u32string codes;
+  for (const Cell& cell : cells) codes += cell.glyph.code;
+  const std::vector<bool> breaks = LineBreaks(codes);
+  const std::vector<bool> words = WordEnds(codes);
   for (size_t i = 0; i + 1 < cells.size(); ++i) {
-    // The standard rules break Korean between any two syllables, but it reads better with its words whole.
-    const bool inKoreanWord = !cells[i].IsBlank() && (IsHangul(codes[i]) || IsHangul(codes[i + 1]));
-    cells[i].mayBreakAfter =
-        breaks[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord && !ContinuesKana(codes[i + 1]);
+    cells[i].mayBreakAfter = breaks[i + 1];
+    cells[i].inWord = !words[i + 1];
   }
 }
 
@@ -87,8 +80,167 @@ LineEnd FindLineEnd(std::span<const Cell> cells, float width) {
   return {cells.size()};
 }
 
-void AddLine(TextLayout& layout, std::span<const Cell> cells, float scale) {
+/// Greedily: as much on each line as fits, from `first` to the end of its paragraph.
+std::vector<LineEnd> FillParagraph(std::span<const Cell> cells, size_t first, float width) {
+  std::vector<LineEnd> lines;
+  size_t end = first;
+  do {
+    lines.push_back(FindLineEnd(cells.subspan(end), width));
+    end += lines.back().count;
+  } while (end < cells.size() && !cells[end - 1].EndsLine());
+  return lines;
+}
+
+/// Ends line `line`, which begins at `start`, at `at` instead, and fills the rest of the paragraph again,
+/// unless that takes more lines.
+void EndLineAt(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t line, size_t start, size_t at,
+               float width) {
+  const std::vector<LineEnd> rest = FillParagraph(cells, at, width);
+  if (line + 1 + rest.size() > lines.size()) return;
+  lines.resize(line + 1);
+  lines[line] = {at - start};
+  lines.insert(lines.end(), rest.begin(), rest.end());
+}
+
+/// A line that would part a word, as Chinese lines may, ends before it instead, where the paragraph takes no
+/// more lines for it and the word is short.
+void KeepWordsWhole(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t first, float width) {
+  constexpr size_t kLongestWord = 4;
+  size_t start = first;
+  for (size_t line = 0; line + 1 < lines.size(); start += lines[line++].count) {
+    const size_t end = start + lines[line].count;
+    if (lines[line].cutsWord || !cells[end - 1].inWord) continue;
+    for (size_t at = end - 1; at > start && at + kLongestWord >= end; --at) {
+      if (!cells[at - 1].EndsWord()) continue;
+      EndLineAt(cells, lines, line, start, at, width);
+      break;
+    }
+  }
+}
+
+/// What a line that began at `at` would follow.
+enum class Follows { Words, Clause, Sentence };
+
+Follows WhatItFollows(std::span<const Cell> cells, size_t at) {
+  constexpr std::u32string_view kWideSentence = U"。！？";
+  constexpr std::u32string_view kWideClause = U"、，；：";
+  constexpr std::u32string_view kNarrowSentence = U".!?";
+  size_t end = at;
+  while (end > 0 && cells[end - 1].IsBlank()) --end;
+  if (end == 0) return Follows::Words;
+  const char32_t code = cells[end - 1].glyph.code;
+  if (kWideSentence.find(code) != kWideSentence.npos) return Follows::Sentence;
+  if (end < at && kNarrowSentence.find(code) != kNarrowSentence.npos) return Follows::Sentence;
+  return kWideClause.find(code) != kWideClause.npos ? Follows::Clause : Follows::Words;
+}
+
+/// A line that began at `at` would begin a sentence or a clause.
+bool FollowsClause(std::span<const Cell> cells, size_t at) {
+  return WhatItFollows(cells, at) != Follows::Words;
+}
+
+/// A line that can end with a sentence or a clause does, where the paragraph takes no more lines for it.
+/// After a clause, the line must keep at least half of what it held, so that no scrap such as "高く、" is
+/// left between two lines.
+void EndLinesWithClauses(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t first,
+                         float width) {
+  size_t start = first;
+  for (size_t line = 0; line + 1 < lines.size(); start += lines[line++].count) {
+    const size_t half = start + (lines[line].count + 1) / 2;
+    for (size_t at = start + lines[line].count - 1; at > start; --at) {
+      if (!cells[at - 1].mayBreakAfter || !FollowsClause(cells, at)) continue;
+      const bool scrap = at < half && WhatItFollows(cells, at) == Follows::Clause;
+      if (!scrap) EndLineAt(cells, lines, line, start, at, width);
+      break;
+    }
+  }
+}
+
+size_t CountLetters(std::span<const Cell> cells) {
+  return static_cast<size_t>(
+      std::ranges::count_if(cells, [](const Cell& cell) { return IsLetterOrSign(cell.glyph.code); }));
+}
+
+size_t CountSpaces(std::span<const Cell> cells) {
+  while (!cells.empty() && cells.back().IsBlank()) cells = cells.first(cells.size() - 1);
+  return static_cast<size_t>(
+      std::ranges::count(cells, U' ', [](const Cell& cell) { return cell.glyph.code; }));
+}
+
+/// Less than a line needs so as not to look left behind at the end of its paragraph, though no fault: two
+/// characters of the scripts whose every character is a syllable or a word, unless they are a sentence of
+/// their own; a number alone; or a single word under a line of several.
+bool LooksLeftBehind(std::span<const Cell> cells, size_t before, size_t last, size_t count) {
+  constexpr char32_t kWideScripts = 0x2e80;
+  constexpr size_t kWideCompany = 3;
+  constexpr size_t kSeveralWords = 3;
+  const std::span<const Cell> line = cells.subspan(last, count);
+  // Korean spaces its words, so a last line of one word is left behind in it as in the others.
+  constexpr char32_t kHangul = 0xac00;
+  constexpr char32_t kAfterHangul = 0xd7a4;
+  const char32_t first = line.front().glyph.code;
+  const bool korean = first >= kHangul && first < kAfterHangul;
+  const bool wide = first >= kWideScripts && !korean && CountSpaces(line) == 0;
+  if (wide) return CountLetters(line) < kWideCompany && !FollowsClause(cells, last);
+  const bool number = std::ranges::all_of(line, [](const Cell& cell) {
+    return !IsLetter(cell.glyph.code) || (cell.glyph.code >= U'0' && cell.glyph.code <= U'9');
+  });
+  return number ||
+         (CountSpaces(line) == 0 && CountSpaces(cells.subspan(before, last - before)) + 1 >= kSeveralWords);
+}
+
+/// A wrapped paragraph should not end in a line of a single letter, so the line before gives up words or
+/// phrases to it while they fit. It gives them to a line that only looks left behind too, but no more than it
+/// keeps itself. `lines` are those of one paragraph, from `first`.
+void KeepCompanyOnTheLastLine(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t first,
+                              float width) {
+  size_t last = first;
+  for (size_t line = 0; line + 1 < lines.size(); ++line) last += lines[line].count;
+  while (lines.size() >= 2 && !lines[lines.size() - 2].cutsWord) {
+    LineEnd& before = lines[lines.size() - 2];
+    LineEnd& after = lines.back();
+    const size_t start = last - before.count;
+    const bool alone = CountLetters(cells.subspan(last, after.count)) < 2;
+    if (!alone && !LooksLeftBehind(cells, start, last, after.count)) return;
+    // A whole word if one fits, else as little as may go.
+    size_t pulled = last - 1;
+    while (pulled > start && !cells[pulled - 1].EndsWord()) --pulled;
+    if (pulled == start || FindLineEnd(cells.subspan(pulled, last + after.count - pulled), width).count !=
+                               last + after.count - pulled) {
+      pulled = last - 1;
+      while (pulled > start && !cells[pulled - 1].mayBreakAfter) --pulled;
+    }
+    const size_t count = last + after.count - pulled;
+    if (pulled == start || FindLineEnd(cells.subspan(pulled, count), width).count != count) return;
+    if (!alone &&
+        CountLetters(cells.subspan(start, pulled - start)) < CountLetters(cells.subspan(pulled, count)))
+      return;
+    before.count = pulled - start;
+    after.count = count;
+    last = pulled;
+  }
+}
+
+/// The lines of a text, each as many cells as it takes.
+std::vector<LineEnd> BreakLines(std::span<const Cell> cells, float width) {
+  std::vector<LineEnd> all;
+  for (size_t first = 0; first < cells.size();) {
+    std::vector<LineEnd> paragraph = FillParagraph(cells, first, width);
+    if (width > 0) {
+      KeepWordsWhole(cells, paragraph, first, width);
+      EndLinesWithClauses(cells, paragraph, first, width);
+      KeepCompanyOnTheLastLine(cells, paragraph, first, width);
+    }
+    all.insert(all.end(), paragraph.begin(), paragraph.end());
+    for (const LineEnd& line : paragraph) first += line.count;
+  }
+  return all;
+}
+
+void AddLine(TextLayout& layout, std::span<const Cell> cells, std::size_t first, float scale) {
   TextLayout::Line& line = layout.lines.emplace_back();
+  line.first = first;
+  line.count = cells.size();
   float tallest = 0;
   float x = -cells[0].kerning * scale;
   for (const Cell& cell : cells) {
@@ -108,24 +260,42 @@ void AddLine(TextLayout& layout, std::span<const Cell> cells, float scale) {
 TextLayout LayOutAt(float size, std::span<const Cell> cells, const TextStyle& style, Vec2 box) {
   const float scale = size / style.size;
   TextLayout layout{.fittedSize = size};
-  while (!cells.empty()) {
-    const LineEnd end = FindLineEnd(cells, style.wrap ? box.x / scale : 0);
-    AddLine(layout, cells.first(end.count), scale);
-    layout.overflows |= end.cutsWord;
-    cells = cells.subspan(end.count);
+  std::size_t first = 0;
+  for (const LineEnd& line : BreakLines(cells, style.wrap ? box.x / scale : 0)) {
+    AddLine(layout, cells.subspan(first, line.count), first, scale);
+    layout.overflows |= line.cutsWord;
+    first += line.count;
   }
   layout.overflows |= box.x > 0 && layout.size.x > box.x + 2 * kTolerance;
   layout.overflows |= box.y > 0 && layout.size.y - size * kLeading > box.y + kTolerance;
   return layout;
 }
 
+/// A line of a single letter that the text wraps on from, as "全" before "ダメージ+20%。" in a narrow box.
+/// The last line gets company from the line above, but no more fits on an earlier one.
+bool StrandsALetter(const TextLayout& layout, std::span<const Cell> cells) {
+  for (std::size_t line = 0; line + 1 < layout.lines.size(); ++line) {
+    const TextLayout::Line& each = layout.lines[line];
+    const std::span<const Cell> drawn = cells.subspan(each.first, each.count);
+    if (!drawn.back().EndsLine() && CountLetters(drawn) < 2) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box) {
+  // A text may shrink this much to keep a letter from standing alone on a line.
+  constexpr float kShrinkForCompany = 0.85f;
   const std::vector<Cell> cells = Measure(markup, style);
+  std::optional<TextLayout> stranding;
   for (float size = style.size;; size = std::max(size - 1, style.minSize)) {
     TextLayout layout = LayOutAt(size, cells, style, box);
-    if (!layout.overflows || size <= style.minSize) return layout;
+    const bool strands = !layout.overflows && style.wrap && StrandsALetter(layout, cells);
+    if (!layout.overflows && !strands) return layout;
+    if (strands && !stranding) stranding = std::move(layout);
+    if (stranding && size - 1 < style.size * kShrinkForCompany) return *stranding;
+    if (size <= style.minSize) return stranding ? *stranding : layout;
   }
 }
 

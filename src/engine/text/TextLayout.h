@@ -47,6 +47,9 @@ struct TextLayout {
     float width = 0;
     /// Down from the top of the text.
     float baseline = 0;
+    /// Which characters of the text, tags left out, it is made of, spaces and line breaks included.
+    std::size_t first = 0;
+    std::size_t count = 0;
   };
 
   std::vector<Line> lines;

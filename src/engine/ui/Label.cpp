@@ -47,10 +47,10 @@ void DrawGlyph(Painter& painter, const TextLayout::Glyph& glyph, Vec2 lineStart,
 
 }  // namespace
 
-Label::Label(std::string text, TextStyle textStyle, Color textColor)
+Label::Label(KeyedText text, TextStyle textStyle, Color textColor)
     : style(textStyle), color(textColor), _text(std::move(text)) {}
 
-void Label::text(std::string value) {
+void Label::text(KeyedText value) {
   if (value != _text) _layout.reset();
   _text = std::move(value);
   if (fit == Fit::None) return;

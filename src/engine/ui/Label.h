@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/Visual.h"
+#include "engine/text/KeyedText.h"
 #include "engine/text/TextLayout.h"
 
 namespace vorne {
@@ -11,7 +12,7 @@ namespace vorne {
 /// A width or height of 0 sets no limit that way.
 class Label : public Visual {
  public:
-  explicit Label(std::string text = {}, TextStyle textStyle = {}, Color textColor = kWhite);
+  explicit Label(KeyedText text = {}, TextStyle textStyle = {}, Color textColor = kWhite);
 
   TextStyle style;
   Color color;
@@ -20,24 +21,27 @@ class Label : public Visual {
   enum class Fit { None, Height, Both } fit = Fit::None;
   float maxWidth = 0;
 
-  const std::string& text() const { return _text; }
-  void text(std::string value);
+  const KeyedText& text() const { return _text; }
+  /// The key that the text was looked up by; empty for one that was not.
+  const std::string& textKey() const { return _text.key; }
+  void text(KeyedText value);
 
   /// The size of the text as it is laid out. Works without drawing.
   Vec2 TextSize() const;
   /// The size that it has shrunk to, and whether even that is too large for the rectangle.
   float FittedSize() const;
   bool Overflows() const;
+  /// The text broken into lines, as it is drawn.
+  const TextLayout& Layout() const;
 
   void Draw(Painter& painter) const override;
 
  private:
   /// The limits of the layout, in design pixels.
   Vec2 Box() const;
-  const TextLayout& Layout() const;
   float RenderScaleFor(float scale) const;
 
-  std::string _text;
+  KeyedText _text;
 
   // The last layout, and what it was made for.
   mutable std::optional<TextLayout> _layout;

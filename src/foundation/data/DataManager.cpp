@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/ui/Label.h"
 #include "foundation/GameOptions.h"
 #include "foundation/data/PassiveManager.h"
@@ -61,6 +62,8 @@ void DataManager::OnStart() { StartRoutine(StartUp()); }
 
 void DataManager::SetLanguageKey(ZQ::ZQ_LANGUAGE language) {
   languageKey = LocalTextData::ColumnOf(language);
+  // The columns are named after their locales.
+  SetLineBreakLocale(languageKey);
 }
 
 Routine DataManager::StartUp() {

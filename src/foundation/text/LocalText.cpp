@@ -24,6 +24,6 @@ std::string FillPlaceholders(std::string_view pattern, const std::vector<TextArg
   return text;
 }
 
-std::string LocalText(std::string_view key) { return LocalTextData::GetLocalText(key, ""); }
+KeyedText LocalText(std::string_view key) { return {LocalTextData::GetLocalText(key, ""), std::string(key)}; }
 
 }  // namespace vorne

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text/KeyedText.h"
 #include "foundation/utility/Numbers.h"
 
 namespace vorne {
@@ -26,13 +27,14 @@ std::string FormatText(std::string_view pattern, const Arguments&... arguments) 
   return FillPlaceholders(pattern, {TextArgument(arguments)...});
 }
 
-/// The text of a key in the player's language. A missing key logs an error and gives the empty text.
-std::string LocalText(std::string_view key);
+/// The text of a key in the player's language, which remembers the key. A missing key logs an error and gives
+/// the empty text.
+KeyedText LocalText(std::string_view key);
 
 /// The same, with its placeholders filled: `LocalText("TEXT_GET_GOLD", 250)`.
 template <class... Arguments>
-std::string LocalText(std::string_view key, const Arguments&... arguments) {
-  return FormatText(LocalText(key), arguments...);
+KeyedText LocalText(std::string_view key, const Arguments&... arguments) {
+  return {FormatText(LocalText(key), arguments...), std::string(key)};
 }
 
 }  // namespace vorne

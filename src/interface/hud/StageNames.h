@@ -13,6 +13,6 @@ inline constexpr Color kStageNameColors[] = {Color::Bytes(217, 219, 184), Color:
                                              Color::Bytes(203, 0, 0)};
 
 /// Waves count from 0.
-inline std::string StageName(int wave) { return LocalText(FormatText("TEXT_STAGE{0}_NAME", wave + 1)); }
+inline KeyedText StageName(int wave) { return LocalText(FormatText("TEXT_STAGE{0}_NAME", wave + 1)); }
 
 }  // namespace vorne

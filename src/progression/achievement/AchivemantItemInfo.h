@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/text/KeyedText.h"
 
 namespace vorne {
 
@@ -39,7 +40,7 @@ class AchivemantItemInfo : public Component {
  private:
   AchievemantController* _controller = nullptr;
   // What it shows: the texts in the player's language, and the progress.
-  std::string _name, _desc;
+  KeyedText _name, _desc;
   int _currentIndex = 0;
   bool isSuccess = false;
   int _index = 0;

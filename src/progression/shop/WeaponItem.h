@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/KeyedText.h"
 #include "progression/shop/ShopItem.h"
 
 namespace vorne {
@@ -43,7 +44,7 @@ class WeaponItem : public ShopItem {
   void ShowInfo(const Node& position, bool isCurrentWeapon);
 
   /// In the player's language.
-  std::string _name;
+  KeyedText _name;
   /// A text key.
   std::string _desc;
   E::UNLOCKTYPE _type = E::UNLOCKTYPE::GOLD;

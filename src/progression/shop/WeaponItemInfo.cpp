@@ -19,7 +19,7 @@ constexpr float kGapOnTheRight = 1.35f;
 
 }  // namespace
 
-void WeaponItemInfo::ShowInfo(const Sprite* image, const std::string& name, const std::string& desc,
+void WeaponItemInfo::ShowInfo(const Sprite* image, const KeyedText& name, const std::string& desc,
                               float damage, const std::vector<std::string>& passives, const Node& position,
                               bool isCurrentWeapon) {
   Popups().Push(node());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/text/KeyedText.h"
 
 namespace vorne {
 
@@ -15,7 +16,7 @@ struct Sprite;
 class WeaponItemInfo : public Component {
  public:
   /// `desc` is a text key, and a damage of 0 is left out. `position` is what it appears beside.
-  void ShowInfo(const Sprite* image, const std::string& name, const std::string& desc, float damage,
+  void ShowInfo(const Sprite* image, const KeyedText& name, const std::string& desc, float damage,
                 const std::vector<std::string>& passives, const Node& position, bool isCurrentWeapon);
   void OnCloseInfo();
 

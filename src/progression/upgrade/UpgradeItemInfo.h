@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/text/KeyedText.h"
 
 namespace vorne {
 
@@ -39,7 +40,7 @@ class UpgradeItemInfo : public Component {
   Label* _itemUnDmgText = nullptr;
 
   /// In the player's language.
-  std::string _itemName, _itemDesc;
+  KeyedText _itemName, _itemDesc;
   int _itemDamage = 0;
   int _itemPrice = 0;
   std::vector<std::string> _itemPassive;

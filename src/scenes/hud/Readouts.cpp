@@ -81,7 +81,7 @@ Node& AddKillCaption(Node& counter, Vec2 rightEnd) {
 }
 
 /// `angle` turns the way that its clips throw it, while the text stays upright.
-Node* AddFloatingLabel(Node& canvas, const char* name, std::string text, TextLook look, float angle = 0) {
+Node* AddFloatingLabel(Node& canvas, const char* name, KeyedText text, TextLook look, float angle = 0) {
   Node& origin = canvas.AddChild(name);
   Node& lane = origin.AddChild("Lane");
   lane.rotation = angle;

@@ -14,9 +14,9 @@ constexpr Vec2 kButtonSize{300, 76};
 constexpr float kButtonRow = -128;
 constexpr float kLeftButton = -165;
 constexpr float kRightButton = 165;
-/// The middle of the words, beside the picture.
-constexpr Vec2 kMessageAt{98, 40};
-constexpr Vec2 kMessageBox{440, 190};
+/// The middle of the words: all the room beside the picture, which the longer languages need.
+constexpr Vec2 kMessageAt{108, 40};
+constexpr Vec2 kMessageBox{484, 190};
 
 /// A window with a picture and a message, to which each form adds its buttons.
 template <class Form>

@@ -37,17 +37,35 @@ Label& AddCardName(Node& card) { return AddLabel(card, "Name", "", {0, 200}, {16
 /// Small print. What a skill does goes under its icon's node, so that they are hidden together.
 constexpr TextLook kEffectLook{.size = 15, .align = Align::Left, .wrap = true, .bold = false, .outline = 0};
 
+/// Where a gun card's skills go: their icons' middles, and how far below the middle an effect's words begin.
+constexpr float kFirstSkill = 20;
+constexpr float kSkillPitch = 98;
+constexpr float kSkillIcon = 40;
+constexpr float kEffectTop = 21;
+/// The least room between the words of one skill and what comes under them.
+constexpr float kSkillGap = 10;
+
 void BuildGunSkills(Node& card, ShopItem& item, const std::vector<std::string>& passives) {
+  std::vector<Label*> effects;
   for (std::size_t slot = 0; slot < kGunSkillSlots; ++slot) {
-    Image& icon = AddSkillIcon(card, {-62, 20 - 98.0f * slot}, 40);
+    Image& icon = AddSkillIcon(card, {-62, kFirstSkill - kSkillPitch * slot}, kSkillIcon);
     item._skillSprite.push_back(&icon);
     if (slot >= passives.size()) continue;
     const PassiveData& skill = Data().GetPassiveData(passives[slot]);
     AddText(icon.node(), skill._name, {87, 0}, {126, 37},
             {.size = 15, .color = Palette::kBrass, .align = Align::Left, .wrap = true});
-    AddText(icon.node(), skill._desc, {62, -48}, {164, 54}, kEffectLook).style.verticalAlign =
-        VerticalAlign::Top;
+    Label& effect = AddText(icon.node(), skill._desc, {62, -kEffectTop - 27}, {168, 54}, kEffectLook);
+    effect.style.verticalAlign = VerticalAlign::Top;
+    effects.push_back(&effect);
   }
+  if (effects.size() < 2) return;
+  // A first effect of three lines, as some languages need, would touch the second skill, which then moves
+  // down as far as its own words leave room above the button.
+  const float firstEnds = kFirstSkill - kEffectTop - effects[0]->TextSize().y;
+  const float lowest =
+      kActionAt.y + kActionSize.y / 2 + kSkillGap / 2 + kEffectTop + effects[1]->TextSize().y;
+  Node& second = item._skillSprite[1]->node();
+  second.position.y = std::min(second.position.y, std::max(firstEnds - kSkillGap - kSkillIcon / 2, lowest));
 }
 
 /// The portrait leaves no room for the skills' names.
@@ -90,7 +108,8 @@ Label& BuildActions(Node& card, ShopItem& item, WeaponItemInfo& itemInfo) {
 void AddGunStory(Node& card, const WeaponData& gun) {
   const float top = gun._passive.empty() ? 20 : -64;
   AddImage(card, "Divider", "ui/divider", {0, top}, {168, 12});
-  AddText(card, gun._desc, {0, top - 50}, {164, 84},
+  // As wide as the divider: eleven Japanese characters, as many as a clause there may need.
+  AddText(card, gun._desc, {0, top - 50}, {168, 84},
           {.size = 15, .color = Palette::kCream.WithAlpha(0.8f), .wrap = true, .bold = false, .outline = 0});
 }
 

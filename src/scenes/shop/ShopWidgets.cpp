@@ -45,8 +45,10 @@ ShopTab AddShopTab(Node& body, E::SHOP page) {
   Image& image =
       AddImage(body, kTabs[place].name, page == E::SHOP::STATS ? "ui/tab_on" : "ui/tab_off", at, kTabSize);
   Node& tab = image.node();
-  AddIcon(tab, "Icon", kTabs[place].icon, {-80, -5}, 44);
-  return {tab.Add<Button>(), image, AddText(tab, kTabs[place].key, {22, -4}, {150, 44}, {.size = 26})};
+  // The caption takes all the tab beside the icon, so that the longest, the French "Améliorations", is drawn
+  // as large as the others.
+  AddIcon(tab, "Icon", kTabs[place].icon, {-98, -5}, 44);
+  return {tab.Add<Button>(), image, AddText(tab, kTabs[place].key, {26, -4}, {196, 44}, {.size = 26})};
 }
 
 Tooltip AddTooltip(Node& parent, std::string name, Vec2 size) {

@@ -18,7 +18,7 @@ constexpr Credit kFonts[] = {{"Noto Serif", "SIL OFL 1.1"}, {"Noto Serif CJK", "
 constexpr Credit kSoundfonts[] = {{"MuseScore General", "MIT"}};
 constexpr Credit kLibraries[] = {
     {"SDL2", "zlib"},         {"SDL2_image", "zlib"},     {"SDL2_ttf", "zlib"},
-    {"libunibreak", "zlib"},  {"OpenAL Soft", "LGPL 2+"}, {"libvorbis", "BSD 3-Clause"},
+    {"ICU", "MIT"},           {"OpenAL Soft", "LGPL 2+"}, {"libvorbis", "BSD 3-Clause"},
     {"PhysicsFS", "zlib"},    {"OpenSSL", "Apache 2.0"},  {"libcurl", "curl"},
     {"nlohmann/json", "MIT"}, {"libcsv", "LGPL 2.1+"},    {"{fmt}", "MIT"},
     {"spdlog", "MIT"},        {"CLI11", "BSD 3-Clause"},  {"GLM", "MIT"}};

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
+#include "engine/text/LineBreaks.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Utf8.h"
 
@@ -20,20 +23,90 @@ std::string LinesOf(const TextLayout& layout) {
 
 float WidthOf(std::string_view text) { return LayOutText(text, {}, {0, 0}).size.x; }
 
-TEST(TextLayoutTest, BreaksLinesAsEachScriptDoes) {
-  const struct {
-    const char *text, *widthOf, *lines;
-  } cases[] = {
-      {"hold your ground", "hold your g", "holdyour|ground"},
-      {"one\n\ntwo", "one two", "one||two"},
-      {"Bien joué !", "Bien joué", "Bien|joué!"},
-      {"攻击敌人", "攻击敌", "攻击敌|人"},
-      {"攻击敌。", "攻击敌", "攻击|敌。"},
-      {"必殺ショット", "必殺ショ", "必殺|ショット"},
-      {"적을 공격하세요", "적을 공격하세", "적을|공격하세요"},
+/// A text wrapped in a language at the width of some of it, and the lines that it should give.
+struct Wrapping {
+  const char *locale, *text, *widthOf, *lines;
+};
+
+void ExpectLines(std::span<const Wrapping> cases) {
+  for (const auto& [locale, text, widthOf, lines] : cases) {
+    SetLineBreakLocale(locale);
+    EXPECT_EQ(LinesOf(LayOutText(text, {.wrap = true}, {WidthOf(widthOf), 0})), lines)
+        << locale << " " << text;
+  }
+  SetLineBreakLocale("");
+}
+
+TEST(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
+  const Wrapping cases[] = {
+      {"en_US", "hold your ground", "hold your g", "holdyour|ground"},
+      {"en_US", "one\n\ntwo", "one two", "one||two"},
+      {"FR", "Bien joué !", "Bien joué", "Bien|joué!"},
+      {"FR", "Il dit «\u202fNon\u202f»", "Il dit «\u202fNon", "Ildit|«\u202fNon\u202f»"},
+      {"FR", "Tiens bon\u00a0!", "Tiens bon", "Tiens|bon\u00a0!"},
+      {"zh_TW", "所需命中 -3 次。", "所需命中 -3 ", "所需命中|-3次。"},
+      {"zh_TW", "完美格擋判定 +0.05 秒。", "完美格擋判定 +0.05", "完美格擋判定|+0.05秒。"},
+      {"JA", "この墓は我が手で掘った。入れ！", "この墓は我が手で掘った。入",
+       "この墓は我が手で掘った。|入れ！"},
+      {"JA", "スキルショットのダメージ+60%。", "スキルショットのダ", "スキルショットの|ダメージ+60%。"},
+      {"ko_KR", "적을 공격하세요", "적을 공격하세", "적을|공격하세요"},
+      // Chinese keeps a word whole where that takes no more lines.
+      {"zh_TW", "受祝福的銀彈更常命中要害。", "受祝福的銀彈更常命", "受祝福的銀彈更常|命中要害。"},
+      {"zh_TW", "受祝福的銀彈更常命中要害。", "受祝福的銀", "受祝福的|銀彈更常|命中要害。"},
   };
-  for (const auto& [text, widthOf, lines] : cases)
-    EXPECT_EQ(LinesOf(LayOutText(text, {.wrap = true}, {WidthOf(widthOf), 0})), lines);
+  ExpectLines(cases);
+}
+
+TEST(TextLayoutTest, PullsWordsDownOntoAShortLastLine) {
+  const Wrapping cases[] = {
+      {"en_US", "hold your ground a", "hold your ground", "holdyour|grounda"},
+      {"zh_TW", "黑夜就屬於我！", "黑夜就屬於", "黑夜就|屬於我！"},
+      {"zh_CN", "攻击敌。", "攻击敌", "攻|击敌。"},
+      // Each paragraph on its own, and a written break is the writer's.
+      {"en_US", "hold your ground a\nb", "hold your ground", "holdyour|grounda|b"},
+      // A word too long to share a line stays where it is.
+      {"en_US", "unshakeable a", "unshakeable", "unshakeable|a"},
+      // Two wide characters are too few, but not when they are a sentence, nor at the cost of a shorter line.
+      {"JA", "Vorneが気に入ったら教えてください。", "Vorneが気に入ったら教えてくだ",
+       "Vorneが気に入ったら教えて|ください。"},
+      {"JA", "この墓は我が手で掘った。入れ！", "この墓は我が手で掘った。入",
+       "この墓は我が手で掘った。|入れ！"},
+      {"zh_CN", "攻击敌人", "攻击敌", "攻击|敌人"},
+      // Nor does a number alone, or a single word under several.
+      {"RU", "Теперь можно начинать со счёта 75.", "Теперь можно начинать со счёта",
+       "Теперьможноначинатьсо|счёта75."},
+      {"DE", "Sieh dir eine Werbung an und erhalte", "Sieh dir eine Werbung an und",
+       "SiehdireineWerbungan|underhalte"},
+      {"DE", "Halte den Knopf", "Halte den", "Halteden|Knopf"},
+      {"ko_KR", "이제 처치 지점부터 시작할 수 있습니다.", "이제 처치 지점부터 시작할 수",
+       "이제처치지점부터시작할|수있습니다."},
+  };
+  ExpectLines(cases);
+}
+
+TEST(TextLayoutTest, EndsALineWithASentenceOrAClauseWhereThatTakesNoMoreLines) {
+  const Wrapping cases[] = {
+      {"JA", "刃を見ろ。息を整えろ。", "刃を見ろ。息を", "刃を見ろ。|息を整えろ。"},
+      {"zh_TW", "盯住刀鋒，穩住呼吸。", "盯住刀鋒，穩住", "盯住刀鋒，|穩住呼吸。"},
+      {"ko_KR", "칼날을 봐. 숨을 골라.", "칼날을 봐. 숨을", "칼날을봐.|숨을골라."},
+      {"en_US", "Hold fast. Fire now", "Hold fast. Fire", "Holdfast.|Firenow"},
+      {"en_US", "Go. Hold your ground now", "Go. Hold your ground", "Go.Holdyour|groundnow"},
+      // But not when a clause would leave a scrap of a line; a sentence may.
+      {"JA", "重い鉛弾は威力が高く、死者を墓へ叩き返す。", "重い鉛弾は威力が高く",
+       "重い鉛弾は威力が|高く、死者を墓へ|叩き返す。"},
+      {"JA", "轟音の荒くれ者。スキルショットで道を開く。", "轟音の荒くれ者。スキルショットで道を",
+       "轟音の荒くれ者。|スキルショットで道を開く。"},
+  };
+  ExpectLines(cases);
+}
+
+TEST(TextLayoutTest, ShrinksALittleRatherThanLeaveALetterAloneOnALine) {
+  const Wrapping cases[] = {
+      {"JA", "全ダメージ+20%。", "全ダメージ+20%", "全ダメージ+20%。"},
+      // Too far to shrink.
+      {"JA", "全ダメージ+20%。", "全ダメージ+20", "全|ダメージ+20%。"},
+  };
+  ExpectLines(cases);
 }
 
 TEST(TextLayoutTest, ShrinksBeforeItCutsAWordOrOverflows) {

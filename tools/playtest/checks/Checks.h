@@ -1,8 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/utility/TableList.h"
+#include "foundation/utility/ZQLanguage.h"
 
 namespace vorne {
 struct GameTables;
@@ -10,6 +15,9 @@ struct GameTables;
 
 /// Holds the game's content against its code and against itself. Each check logs an error for what it finds.
 namespace vorne::playtest {
+
+/// The columns of the text sheet, as many as there are languages.
+inline constexpr int kLanguages = static_cast<int>(ZQ::ZQ_LANGUAGE::French) + 1;
 
 /// Every cell is there, has the English cell's placeholders, and can be drawn in its language's font.
 void CheckTextSheet(const TableList& sheet);
@@ -19,6 +27,13 @@ void CheckDescriptions(const GameTables& tables);
 
 /// Every text and sound that the code under `sourceFolder` names, or builds from a number, exists.
 void CheckNamesInCode(const std::filesystem::path& sourceFolder);
+
+/// What is wrong with where a text of a column of the text sheet breaks into `lines` (as drawn, without
+/// tags): a Japanese line that begins inside a phrase, a break at a no-break space, a number parted from its
+/// unit, or a wrapped paragraph whose last line is left with a single letter. Breaks that the text itself
+/// writes may fall anywhere else.
+std::vector<std::string> LineFaults(std::string_view column, std::string_view text,
+                                    std::span<const std::string> lines);
 
 /// The clips give the rules the events that they wait for, and hold every state that a sequence plays.
 void CheckClips(const GameTables& tables);

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -18,10 +19,24 @@
 namespace vorne::playtest {
 namespace {
 
-constexpr int kLanguages = static_cast<int>(ZQ::ZQ_LANGUAGE::French) + 1;
-
 std::multiset<std::string> Matches(const std::string& text, const std::regex& pattern, int group = 0) {
   return {std::sregex_token_iterator(text.begin(), text.end(), pattern, group), {}};
+}
+
+/// French writes a space before ; : ! ? and » and after «, and it must be a no-break one, or a line could
+/// begin with the mark.
+void CheckFrenchSpaces(std::u32string_view text, const std::function<void(std::string_view)>& complain) {
+  constexpr std::u32string_view kAfterSpace = U";:!?»";
+  const auto holds = [](char32_t code) { return code == U'\u00a0' || code == U'\u202f'; };
+  for (size_t at = 0; at < text.size(); ++at) {
+    const bool closes = kAfterSpace.find(text[at]) != kAfterSpace.npos;
+    // "?!" takes one space before the pair.
+    const bool spaced = at > 0 && (holds(text[at - 1]) || text[at - 1] == U'!' || text[at - 1] == U'?');
+    const bool opened = text[at] != U'«' || (at + 1 < text.size() && holds(text[at + 1]));
+    if ((closes && !spaced) || !opened)
+      complain(
+          fmt::format("wants a no-break space at \"{}\"", EncodeUtf8(text.substr(at > 0 ? at - 1 : 0, 3))));
+  }
 }
 
 void CheckCell(const TableRow& row, std::string_view column) {
@@ -34,10 +49,12 @@ void CheckCell(const TableRow& row, std::string_view column) {
   if (Matches(text, placeholder) != Matches(std::string(row.Text("en_US")), placeholder)) {
     complain("has other placeholders than the English");
   }
-  for (const char32_t code : DecodeUtf8(text)) {
+  const std::u32string codes = DecodeUtf8(text);
+  for (const char32_t code : codes) {
     if (!Fonts::Covers(code))
       complain(fmt::format("needs U+{:04X}, which no font has", static_cast<unsigned>(code)));
   }
+  if (column == "FR") CheckFrenchSpaces(codes, complain);
 }
 
 /// The names that the code builds from a number or a word.
