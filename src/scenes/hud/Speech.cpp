@@ -114,7 +114,7 @@ TextBoxManager& AddSpeechBubble(Node& canvas, Vec2 tailAt, float textWidth) {
 
 void BuildSpeechBubble(BattleScene& scene, Node& hud) {
   // Behind his head, where it is clear of the stage card, his balloon and the fight.
-  scene.ui._textBoxMgr = &AddSpeechBubble(hud, OnScreen(196, 322), 212);
+  scene.ui._textBoxMgr = &AddSpeechBubble(hud, OnScreen(196, 322), 172);
   hud.Add<SubtitleInCloseUp>(scene.camera, *scene.ui._textBoxMgr->_textBox);
 }
 

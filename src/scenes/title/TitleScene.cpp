@@ -48,7 +48,7 @@ void BuildTitleScene(Node& root) {
   Node& canvas = AddCanvas(root, "TitleScreen", Canvas::Kind::Screen, Layer::UI);
   BuildVista(canvas, title);
   // Over his hat, in the gap between the Records drawer, the purse and the logo.
-  AddSpeechBubble(canvas, OnScreen(352, 238), 212).node().Add<TitleTalk>();
+  AddSpeechBubble(canvas, OnScreen(352, 238), 172).node().Add<TitleTalk>();
   BuildMenus(canvas, title);
   BuildStartAnimation(canvas, title);
   BuildCovers(root, title);
