@@ -1,5 +1,8 @@
 #include "scenes/Widgets.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/animation/Animator.h"
 #include "foundation/services/FitCamera.h"
 #include "foundation/text/LocalText.h"
@@ -73,6 +76,12 @@ Label& AddLabel(Node& parent, std::string name, KeyedText text, Vec2 at, Vec2 bo
 
 Label& AddText(Node& parent, const std::string& key, Vec2 at, Vec2 box, TextLook look) {
   return AddLabel(parent, key, LocalText(key), at, box, look);
+}
+
+void ShareOneSize(std::span<Label* const> labels) {
+  float size = std::numeric_limits<float>::max();
+  for (const Label* label : labels) size = std::min(size, label->FittedSize());
+  for (Label* label : labels) label->style.size = size;
 }
 
 Button& AddButton(Node& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size) {

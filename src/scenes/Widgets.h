@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,9 @@ struct TextLook {
 Label& AddLabel(Node& parent, std::string name, KeyedText text, Vec2 at, Vec2 box, TextLook look = {});
 /// A label with the text of a key, and named after that.
 Label& AddText(Node& parent, const std::string& key, Vec2 at, Vec2 box, TextLook look = {});
+/// Sets labels that are read side by side, such as tabs, to the size of the one that had to shrink most, so
+/// that no language shows one of them smaller than its neighbours. Their texts must be set already.
+void ShareOneSize(std::span<Label* const> labels);
 
 Button& AddButton(Node& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size = {0, 0});
 /// `icon` is a sprite such as "icons/home".

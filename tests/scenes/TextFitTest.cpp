@@ -1,5 +1,6 @@
 // The gallery shows each label with one text. These tests try the rest, in every language.
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/text/DataContainer.h"
@@ -48,19 +49,58 @@ class TextFitTest : public GameFixture, public testing::WithParamInterface<const
     EXPECT_GT(tried, 0) << stem;
   }
 
+  /// A gun's or costume's story grows rather than shrinking below the size of the rest.
+  static void ExpectWholeStory(const WeaponItemInfo& info) {
+    EXPECT_EQ(info._weaponDesc->FittedSize(), info._weaponDesc->style.size) << info._weaponDesc->text();
+  }
+
+  /// The words of a costume's skills keep out of the portrait's box above them, and clear of each other and
+  /// of the button.
+  static void ExpectSkillsApart(const ShopItem& card) {
+    constexpr float kLeast = 4;
+    const Node& picture = card.node().Require("Picture");
+    float above = picture.position.y - picture.size.y / 2;
+    float gap = 0;
+    for (const Image* icon : card._skillSprite) {
+      const Label* effect = icon->node().GetBelow<Label>();
+      if (!effect) continue;
+      const float middle = icon->node().position.y + effect->node().position.y;
+      EXPECT_LE(middle + effect->TextSize().y / 2 + gap, above) << effect->text();
+      above = middle - effect->TextSize().y / 2;
+      gap = kLeast;
+    }
+    const Node& button = *card._unlockInfo;
+    EXPECT_GE(above, button.position.y + button.size.y / 2 + kLeast) << card.node().Path();
+  }
+
   void TryTheShop() {
     ShopController& shop = *root().GetBelow<ShopController>();
     shop.node().SetActive(true);
     shop._upgrade(E::SHOP::STATS);
+    // Side by side, one drawn smaller than the others would look like a mistake.
+    const Label* const tabs[] = {shop._upgradeStatsText, shop._upgradeWeaponText, shop._upgradeCostumeText};
+    for (const Label* tab : tabs) EXPECT_EQ(tab->FittedSize(), tabs[0]->FittedSize()) << tab->text();
+    // The longer captions that readers have asked for, which the tab must hold as large as the others.
+    for (const auto& [column, caption] : {std::pair{"TR", "Geliştirmeler"}, {"FR", "Améliorations"}}) {
+      if (Data()._languageKey() != column) continue;
+      Label& tab = *shop._upgradeStatsText;
+      const KeyedText was = tab.text();
+      tab.text(caption);
+      EXPECT_EQ(tab.FittedSize(), tab.style.size) << caption;
+      tab.text(was);
+    }
     for (WeaponItem* gun : shop._weaponList) {
       shop.SetCurrentWeapon(*gun->_data);
       ExpectLegible(*shop._gunName);
       gun->OnWeaponShowInfo();
       ExpectAllLegible(gun->_info->node());
+      ExpectWholeStory(*gun->_info);
     }
     for (CostumeItem* costume : shop._costumeList) {
       costume->ShowInfo();
       ExpectAllLegible(costume->_info->node());
+      ExpectWholeStory(*costume->_info);
+      ExpectSkillsApart(*costume);
     }
   }
 

@@ -29,7 +29,7 @@ void WeaponItemInfo::ShowInfo(const Sprite* image, const KeyedText& name, const 
   _weaponName->text(name);
   _weaponDamage->text(damage != 0 ? DamageText(damage) : "");
   _weaponDesc->text(LocalText(desc));
-  ShowSkills(passives);
+  ShowSkills(passives, kHeadingHeight + FitStory());
   _contents->position = _thisTransform().LocalRect().At({0.5f, 1});
   _contents->size.y = _thisTransform().size.y;
 }
@@ -49,10 +49,22 @@ void WeaponItemInfo::Place(const Node& position, bool isCurrentWeapon) {
   popup.position.y = kBottom;
 }
 
-void WeaponItemInfo::ShowSkills(const std::vector<std::string>& passives) {
-  _thisTransform().size.y = kHeadingHeight;
+float WeaponItemInfo::FitStory() {
+  // It keeps its top under the divider and grows down, rather than shrinking three lines of Japanese or
+  // Chinese below the size of the rest.
+  Node& story = _weaponDesc->node();
+  const float top = story.position.y + story.size.y / 2;
+  const float needs = LayOutText(_weaponDesc->text(), _weaponDesc->style, {story.size.x, 0}).size.y;
+  story.size.y = std::max(kStoryHeight, needs);
+  story.position.y = top - story.size.y / 2;
+  return story.size.y - kStoryHeight;
+}
+
+void WeaponItemInfo::ShowSkills(const std::vector<std::string>& passives, float heading) {
+  _thisTransform().size.y = heading;
   for (std::size_t i = 0; i < _skillObj.size(); ++i) {
     _skillObj[i]->SetActive(i < passives.size());
+    _skillObj[i]->position.y = -(heading + kFirstSkillBelow + kSkillHeight * i);
     if (i >= passives.size()) continue;
     ShowSkill(Data().GetPassiveData(passives[i]), *_skillIcon[i], *_skillName[i], *_skillDesc[i]);
     _thisTransform().size.y += kSkillHeight;

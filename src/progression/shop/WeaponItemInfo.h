@@ -20,9 +20,13 @@ class WeaponItemInfo : public Component {
                 const std::vector<std::string>& passives, const Node& position, bool isCurrentWeapon);
   void OnCloseInfo();
 
-  /// Its height is that of the heading, and this much for each skill.
+  /// Its height is that of the heading, and this much for each skill. A story too long for its box makes
+  /// the heading taller by what it lacks.
   static constexpr float kHeadingHeight = 236;
   static constexpr float kSkillHeight = 104;
+  /// How far below the heading the middle of the first skill is.
+  static constexpr float kFirstSkillBelow = 36;
+  static constexpr float kStoryHeight = 62;
 
   // Set by the scene.
   Node* _closeButton = nullptr;
@@ -40,7 +44,9 @@ class WeaponItemInfo : public Component {
  private:
   Node& _thisTransform() const { return node(); }
   void Place(const Node& position, bool isCurrentWeapon);
-  void ShowSkills(const std::vector<std::string>& passives);
+  /// Returns how much taller than its box the story is.
+  float FitStory();
+  void ShowSkills(const std::vector<std::string>& passives, float heading);
 };
 
 }  // namespace vorne

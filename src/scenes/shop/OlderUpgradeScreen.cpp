@@ -101,7 +101,9 @@ UpgradeItemInfo& AddGun(Node& page, int id, UpgradeController& screen) {
                            Label*& damage) {
     Node& face = card.AddChild(name, {0, 0}, kGunCardSize);
     face.Add<Button>().click.Subscribe(&item, press);
-    title = &AddLabel(face, "Name", "", {0, 52}, {136, 28}, {.size = 19});
+    // As wide as the card's head between its corners' scrolls, which two-word names in Russian or Spanish
+    // need.
+    title = &AddLabel(face, "Name", "", {0, 52}, {172, 28}, {.size = 19});
     damage = &AddLabel(face, "Damage", "", {-42, -50}, {76, 26},
                        {.size = 17, .color = Palette::kAttack, .align = Align::Left});
     return &face;
@@ -188,6 +190,7 @@ void BuildTabs(Node& body, UpgradeController& screen) {
   guns.button.click.Subscribe(&screen, &UpgradeController::OnGunShopView);
   screen._statsShoptabSprite = &stats.image;
   screen._gunShoptabSprite = &guns.image;
+  ShareOneSize(std::array{&stats.caption, &guns.caption});
 }
 
 }  // namespace

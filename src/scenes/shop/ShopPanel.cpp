@@ -1,5 +1,7 @@
 #include "scenes/shop/ShopPanel.h"
 
+#include <array>
+
 #include "progression/shop/Purse.h"
 #include "progression/shop/ShopController.h"
 #include "scenes/shop/ShopBuilders.h"
@@ -18,6 +20,7 @@ void BuildTabs(Node& body, ShopController& shop) {
   addTab(E::SHOP::GUN, &ShopController::OnOpenGunShop, shop._gunShoptabSprite, shop._upgradeWeaponText);
   addTab(E::SHOP::COSTUME, &ShopController::OnOpenCostumeShop, shop._costumeShoptabSprite,
          shop._upgradeCostumeText);
+  ShareOneSize(std::array{shop._upgradeStatsText, shop._upgradeWeaponText, shop._upgradeCostumeText});
 }
 
 void BuildPurse(Node& body) {

@@ -48,10 +48,13 @@ WeaponItemInfo& BuildItemInfo(Node& parent) {
   info._weaponDamage = &AddLabel(contents, "Damage", "", {84, -100}, {232, 34},
                                  {.color = Palette::kAttack, .align = Align::Left});
   AddImage(contents, "Divider", "ui/divider", {0, -144});
-  info._weaponDesc = &AddLabel(contents, "Story", "", {0, -188}, {392, 62},
+  info._weaponDesc = &AddLabel(contents, "Story", "", {0, -188}, {392, WeaponItemInfo::kStoryHeight},
                                {.size = 20, .wrap = true, .bold = false, .outline = 0});
   for (int i = 0; i < kCostumeSkillSlots; ++i) {
-    const SkillBlock skill = AddSkillBlock(contents, {0, -272 - WeaponItemInfo::kSkillHeight * i});
+    // Where the heading leaves them; a long story moves them down.
+    const SkillBlock skill =
+        AddSkillBlock(contents, {0, -(WeaponItemInfo::kHeadingHeight + WeaponItemInfo::kFirstSkillBelow +
+                                      WeaponItemInfo::kSkillHeight * i)});
     info._skillObj.push_back(&skill.frame);
     info._skillIcon.push_back(&skill.icon);
     info._skillName.push_back(&skill.name);

@@ -32,7 +32,11 @@ Button& AddCard(ScrollView& list, const std::string& name, int place) {
                    kCardSize);
 }
 
-Label& AddCardName(Node& card) { return AddLabel(card, "Name", "", {0, 200}, {164, 34}, {.size = 23}); }
+/// The card's head, above its picture. A name too long for one line at its size takes two there, rather than
+/// being drawn smaller than its neighbours'.
+Label& AddCardName(Node& card) {
+  return AddLabel(card, "Name", "", {0, 206}, {172, 60}, {.size = 23, .wrap = true});
+}
 
 /// Small print. What a skill does goes under its icon's node, so that they are hidden together.
 constexpr TextLook kEffectLook{.size = 15, .align = Align::Left, .wrap = true, .bold = false, .outline = 0};
@@ -68,14 +72,48 @@ void BuildGunSkills(Node& card, ShopItem& item, const std::vector<std::string>& 
   second.position.y = std::min(second.position.y, std::max(firstEnds - kSkillGap - kSkillIcon / 2, lowest));
 }
 
-/// The portrait leaves no room for the skills' names.
+/// Between the portrait and the button, where a costume's skills go.
+constexpr float kCostumeSkillsTop = 13;
+constexpr float kCostumeSkillsBottom = kActionAt.y + kActionSize.y / 2 + 6;
+constexpr float kCostumeSkillIcon = 36;
+/// The least room between one skill's words and the next one's.
+constexpr float kCostumeSkillGap = 8;
+
+/// The portrait leaves no room for the skills' names. Each skill takes a row as tall as its words, and no
+/// less than its share of the room; rows of three or four lines, as French and Japanese have, take room from
+/// the short ones so that the words of two skills never touch.
 void BuildCostumeSkills(Node& card, ShopItem& item, const std::vector<std::string>& passives) {
-  const float height = passives.size() < kCostumeSkillSlots ? 76 : 57;
+  const float share = passives.size() < kCostumeSkillSlots ? 76 : 57;
+  std::vector<Label*> effects;
   for (std::size_t slot = 0; slot < kCostumeSkillSlots; ++slot) {
-    Image& icon = AddSkillIcon(card, {-66, 13 - height * (slot + 0.5f)}, 36);
+    Image& icon = AddSkillIcon(card, {-66, kCostumeSkillsTop - share * (slot + 0.5f)}, kCostumeSkillIcon);
     item._skillSprite.push_back(&icon);
     if (slot < passives.size())
-      AddText(icon.node(), Data().GetPassiveData(passives[slot])._desc, {86, 0}, {126, height}, kEffectLook);
+      effects.push_back(&AddText(icon.node(), Data().GetPassiveData(passives[slot])._desc, {86, 0},
+                                 {126, share}, kEffectLook));
+  }
+  if (effects.empty()) return;
+
+  std::vector<float> heights;
+  float words = 0;
+  float rows = 0;
+  for (const Label* effect : effects) {
+    const float needs = std::max(
+        kCostumeSkillIcon, LayOutText(effect->text(), effect->style, {effect->node().size.x, 0}).size.y);
+    heights.push_back(needs);
+    words += needs;
+    rows += std::max(share, needs + kCostumeSkillGap);
+  }
+  const float room = kCostumeSkillsTop - kCostumeSkillsBottom;
+  // Too many long rows for their shares: the room that is left is spread evenly between them.
+  const float spare = rows > room ? (room - words) / effects.size() : 0;
+  float top = kCostumeSkillsTop;
+  for (std::size_t slot = 0; slot < effects.size(); ++slot) {
+    const float height =
+        spare > 0 ? heights[slot] + spare : std::max(share, heights[slot] + kCostumeSkillGap);
+    item._skillSprite[slot]->node().position.y = top - height / 2;
+    effects[slot]->node().size.y = height;
+    top -= height;
   }
 }
 
@@ -140,7 +178,8 @@ CostumeItem& AddCostumeCard(ScrollView& list, int id, WeaponItemInfo& itemInfo) 
   button.click.Subscribe(&item, &CostumeItem::ShowInfo);
   item._costumeBG = card.Get<Image>();
   item._costumeName = &AddCardName(card);
-  item._costumeSprite = &AddPicture(card, "Picture", {0, 98}, {150, 168});
+  // Low enough to leave the head room for a name of two lines.
+  item._costumeSprite = &AddPicture(card, "Picture", {0, 94}, {144, 160});
   BuildCostumeSkills(card, item, costume._passive);
   item._costumePrice = &BuildActions(card, item, itemInfo);
   return item;
