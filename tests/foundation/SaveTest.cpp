@@ -138,13 +138,25 @@ TEST_F(SaveTest, ARowOutOfPlaceSetsTheSheetAsideInsteadOfShiftingTheRest) {
   }
 }
 
+TEST_F(SaveTest, AnAchievementSheetMovedByAnEarlierBuildKeepsItsOlderRowNumbers) {
+  // Earlier builds moved the older sheet's rows with the numbers they had there: row 2 came from row 6.
+  std::string moved = Sheet({"1", "2", "3", "4"});
+  moved.replace(moved.find("\n2\t"), 3, "\n6\t");
+  Files::Write(FileOf("NAchieveData"), moved);
+  Launch();
+  EXPECT_FALSE(fs::exists(FileOf("NAchieveData", ".damaged")));
+  EXPECT_TRUE(Log::TakeWarnings().empty());
+}
+
 TEST_F(SaveTest, AWrongKeyStopsTheStartAndTouchesNothing) {
   LaunchToTitle();
   Data()._coin(777);
   Close();
   const std::string key = _setup.game.saveKey;
-  const auto before = Folder();
   _setup.game.saveKey = "another key, just as long as his";
+  // Now and then a wrong key leaves padding that looks right, but what it deciphers is no sheet.
+  Files::Write(FileOf("ItemData", ".good"), Sealed("\x93\x07 no sheet at all", _setup.game.saveKey));
+  const auto before = Folder();
   const std::string refusal = RefusedStart();
   EXPECT_NE(refusal.find(_setup.saveFolder.string()), refusal.npos) << refusal;
   EXPECT_NE(refusal.find("VORNE_SAVE_KEY"), refusal.npos) << refusal;

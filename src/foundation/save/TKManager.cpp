@@ -24,26 +24,44 @@ struct MovedRows {
 };
 constexpr MovedRows kMigration[] = {{0, 0, 2}, {6, 2, 6}, {12, 21, 32}};
 
+/// A row's number is its place, or, in an achievement sheet that an earlier build moved, the place it had in
+/// the older sheet: a lost line break moves the rest by one, which is neither.
+bool IsOwnNumber(std::string_view id, std::size_t row) {
+  if (id == std::to_string(row)) return true;
+  return std::ranges::any_of(kMigration, [&](const MovedRows& moved) {
+    return row >= moved.to && row < moved.to + moved.count &&
+           id == std::to_string(moved.from + row - moved.to);
+  });
+}
+
 /// Every row of a stored sheet says where it belongs; a row out of place means a torn line or a lost one.
 bool RowsInPlace(std::string_view text, std::size_t header) {
   const auto cellsOf = [](std::string_view line) { return std::ranges::count(line, '\t') + 1; };
   std::size_t end = text.find('\n', header + 1);
   const auto columns = cellsOf(text.substr(header + 1, end - header - 1));
-  for (int row = 0; end < text.size();) {
+  for (std::size_t row = 0; end < text.size();) {
     const std::size_t begin = end + 1;
     end = std::min(text.find('\n', begin), text.size());
     std::string_view line = text.substr(begin, end - begin);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty()) continue;
-    if (cellsOf(line) != columns || line.substr(0, line.find('\t')) != std::to_string(row++)) return false;
+    if (cellsOf(line) != columns || !IsOwnNumber(line.substr(0, line.find('\t')), row++)) return false;
   }
   return true;
 }
 
-/// Under another key a file still has its head and whole blocks; a torn one seldom has both.
+/// Where the header of a sheet begins in `text`, which begins with a line break.
+std::size_t HeaderOf(std::string_view text, std::string_view firstKey) {
+  return text.find("\n" + std::string(firstKey));
+}
+
+/// Under another key a file still has its head and whole blocks; a torn one seldom has both. A wrong key now
+/// and then leaves padding that looks right, but never a header.
 bool IsUnderAnotherKey(std::string_view bytes) {
-  return TKSecurity::IsEncryptedByZQAES(bytes) && (bytes.size() - TKSecurity::headZQAES.size()) % 16 == 0 &&
-         !TKSecurity::DecryptBytesByZQAES(bytes);
+  if (!TKSecurity::IsEncryptedByZQAES(bytes) || (bytes.size() - TKSecurity::headZQAES.size()) % 16 != 0)
+    return false;
+  const std::optional<std::string> text = TKSecurity::DecryptBytesByZQAES(bytes);
+  return !text || HeaderOf("\n" + ZQ::DecodeText(*text), TKManager::FIRSTKEY_SAVEDATA) == std::string::npos;
 }
 
 void FillGaps(TableList& rows, const TableList& defaults) {
@@ -150,7 +168,7 @@ std::filesystem::path TKManager::FileOf(const std::string& sheet) {
 /// Nothing if the text has no header that names the value column.
 std::optional<TableList> TKManager::ParseSheet(std::string_view bytes, std::string_view firstKey) {
   const std::string text = "\n" + ZQ::DecodeText(bytes);
-  const std::size_t header = text.find("\n" + std::string(firstKey));
+  const std::size_t header = HeaderOf(text, firstKey);
   if (header == text.npos || text.find(kValueColumn, header) >= text.find('\n', header + 1))
     return std::nullopt;
   if (!RowsInPlace(text, header)) return std::nullopt;
