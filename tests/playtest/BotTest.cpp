@@ -66,7 +66,12 @@ TEST_F(BotTest, DecidesTheSameWhateverTheClipsSayOfTheirBlows) {
     }();
     ASSERT_EQ(seen, scrambledSeen) << "at " << driver.Seconds() << " s";
     bot.Act();
-    ASSERT_EQ(twin.Decide(scrambledSeen), bot.held()) << "at " << driver.Seconds() << " s";
+    // The twin decides while the clips still say the wrong things, so nothing it reaches may be their events.
+    const auto twinHeld = [&] {
+      const Scrambled scrambled;
+      return twin.Decide(scrambledSeen);
+    }();
+    ASSERT_EQ(twinHeld, bot.held()) << "at " << driver.Seconds() << " s";
     guards += !std::exchange(guarding, bot.held().guard) && guarding;
   }
   EXPECT_GT(guards, 10);

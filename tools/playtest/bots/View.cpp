@@ -66,7 +66,6 @@ View Eyes::Look() {
   view.lessonAsksGuard = game.GetTutorialShieldBtn();
   view.lessonFirstTry = game._isFirst;
   const UnitPlayer& gunner = *game._testPlayer;
-  view.guardShown = gunner._isShieldClick;
   view.gunner = gunner.node().WorldPosition();
   view.gunnerClip = std::string(gunner._animator->StateName());
 

@@ -50,7 +50,6 @@ struct View {
   int lesson = -1;
   bool lessonAsksGuard = false;
   bool lessonFirstTry = false;
-  bool guardShown = false;
 
   std::vector<Figure> figures;
   std::vector<Shot> shots;
