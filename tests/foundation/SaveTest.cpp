@@ -124,8 +124,11 @@ TEST_F(SaveTest, ARowOutOfPlaceSetsTheSheetAsideInsteadOfShiftingTheRest) {
   lost.erase(lost.begin() + 3);
   std::string missingRow = Sheet(lost);
   missingRow.replace(missingRow.find("\n3\t"), 3, "\n4\t");
+  std::string extraCell = Sheet(values);
+  extraCell.replace(extraCell.find("\n5\t"), 3, "\n5\tRow\t");
   const std::pair<std::string, std::string> damages[] = {{"a garbled block", garbled},
-                                                         {"a row that is not there", missingRow}};
+                                                         {"a row that is not there", missingRow},
+                                                         {"a row with a cell too many", extraCell}};
   for (const auto& [damage, bytes] : damages) {
     Close();
     for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
