@@ -9,49 +9,45 @@
 namespace vorne {
 namespace {
 
-bool IsHangul(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; }
-
 bool IsSpace(char32_t code) { return code == U' ' || code == U'\u3000' || code == U'\n'; }
+
+bool LanguageIs(std::string_view locale, std::string_view language) {
+  return icu::Locale(std::string(locale).c_str()).getLanguage() == language;
+}
 
 /// Japanese reads badly when it breaks inside a word, which its rules otherwise allow between almost any two
 /// characters.
 std::string IcuLocaleOf(std::string_view locale) {
   std::string name(locale);
-  const bool japanese = icu::Locale(name.c_str()).getLanguage() == std::string_view("ja");
-  return japanese ? name + "@lw=phrase" : name;
+  return LanguageIs(locale, "ja") ? name + "@lw=phrase" : name;
 }
+
+bool IsChinese(std::string_view locale) { return LanguageIs(locale, "zh"); }
 
 /// Making an iterator reads its rules, and for Japanese a whole dictionary, so each thread keeps the last
-/// one.
+/// one of each kind.
+template <icu::BreakIterator* (*Make)(const icu::Locale&, UErrorCode&)>
+icu::BreakIterator& Cached(std::string_view locale, std::string (*icuLocaleOf)(std::string_view),
+                           const char* what) {
+  thread_local std::string madeFor;
+  thread_local std::unique_ptr<icu::BreakIterator> iterator;
+  if (!iterator || madeFor != locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    iterator.reset(Make(icu::Locale(icuLocaleOf(locale).c_str()), status));
+    if (U_FAILURE(status) || !iterator)
+      throw std::runtime_error(std::string("ICU cannot ") + what + ": " + u_errorName(status));
+    madeFor = locale;
+  }
+  return *iterator;
+}
+
 icu::BreakIterator& IteratorFor(std::string_view locale) {
-  thread_local std::string madeFor;
-  thread_local std::unique_ptr<icu::BreakIterator> iterator;
-  if (!iterator || madeFor != locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    iterator.reset(icu::BreakIterator::createLineInstance(icu::Locale(IcuLocaleOf(locale).c_str()), status));
-    if (U_FAILURE(status) || !iterator)
-      throw std::runtime_error(std::string("ICU cannot break lines: ") + u_errorName(status));
-    madeFor = locale;
-  }
-  return *iterator;
+  return Cached<&icu::BreakIterator::createLineInstance>(locale, &IcuLocaleOf, "break lines");
 }
 
-bool IsChinese(std::string_view locale) {
-  return icu::Locale(std::string(locale).c_str()).getLanguage() == std::string_view("zh");
-}
-
-/// As the line iterator, one a thread.
 icu::BreakIterator& WordIteratorFor(std::string_view locale) {
-  thread_local std::string madeFor;
-  thread_local std::unique_ptr<icu::BreakIterator> iterator;
-  if (!iterator || madeFor != locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    iterator.reset(icu::BreakIterator::createWordInstance(icu::Locale(std::string(locale).c_str()), status));
-    if (U_FAILURE(status) || !iterator)
-      throw std::runtime_error(std::string("ICU cannot find words: ") + u_errorName(status));
-    madeFor = locale;
-  }
-  return *iterator;
+  return Cached<&icu::BreakIterator::createWordInstance>(
+      locale, [](std::string_view name) { return std::string(name); }, "find words");
 }
 
 /// Where `iterator` puts its boundaries in `text`, by character.
@@ -112,6 +108,8 @@ bool PartsNumberFromUnit(std::u32string_view text, std::size_t at) {
   while (before > 0 && IsSpace(text[before - 1])) --before;
   return before > 0 && u_isdigit(static_cast<UChar32>(text[before - 1]));
 }
+
+bool IsHangul(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; }
 
 bool IsLetter(char32_t code) { return u_isalnum(static_cast<UChar32>(code)); }
 

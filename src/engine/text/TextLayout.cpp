@@ -179,11 +179,8 @@ bool LooksLeftBehind(std::span<const Cell> cells, size_t before, size_t last, si
   constexpr size_t kSeveralWords = 3;
   const std::span<const Cell> line = cells.subspan(last, count);
   // Korean spaces its words, so a last line of one word is left behind in it as in the others.
-  constexpr char32_t kHangul = 0xac00;
-  constexpr char32_t kAfterHangul = 0xd7a4;
   const char32_t first = line.front().glyph.code;
-  const bool korean = first >= kHangul && first < kAfterHangul;
-  const bool wide = first >= kWideScripts && !korean && CountSpaces(line) == 0;
+  const bool wide = first >= kWideScripts && !IsHangul(first) && CountSpaces(line) == 0;
   if (wide) return CountLetters(line) < kWideCompany && !FollowsClause(cells, last);
   const bool number = std::ranges::all_of(line, [](const Cell& cell) {
     return !IsLetter(cell.glyph.code) || (cell.glyph.code >= U'0' && cell.glyph.code <= U'9');
