@@ -9,8 +9,6 @@
 namespace vorne {
 namespace {
 
-bool IsSpace(char32_t code) { return code == U' ' || code == U'\u3000' || code == U'\n'; }
-
 bool LanguageIs(std::string_view locale, std::string_view language) {
   return icu::Locale(std::string(locale).c_str()).getLanguage() == language;
 }
@@ -93,7 +91,7 @@ std::vector<bool> LineBreaks(std::u32string_view text) {
   const bool chinese = IsChinese(ChosenLocale());
   for (std::size_t i = 1; i < text.size(); ++i) {
     // The rules break Korean between any two syllables, but it reads better with its words whole.
-    const bool inKoreanWord = !IsSpace(text[i - 1]) && (IsHangul(text[i - 1]) || IsHangul(text[i]));
+    const bool inKoreanWord = !IsBlank(text[i - 1]) && (IsHangul(text[i - 1]) || IsHangul(text[i]));
     // The possessive particle belongs to the words before it, and a Chinese line never begins with it.
     const bool beforeParticle = chinese && text[i] == U'的';
     if (inKoreanWord || beforeParticle || PartsNumberFromUnit(text, i)) breaks[i] = false;
@@ -105,9 +103,11 @@ bool PartsNumberFromUnit(std::u32string_view text, std::size_t at) {
   if (at == 0 || at >= text.size() || !u_hasBinaryProperty(static_cast<UChar32>(text[at]), UCHAR_IDEOGRAPHIC))
     return false;
   std::size_t before = at;
-  while (before > 0 && IsSpace(text[before - 1])) --before;
+  while (before > 0 && IsBlank(text[before - 1])) --before;
   return before > 0 && u_isdigit(static_cast<UChar32>(text[before - 1]));
 }
+
+bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000' || code == U'\n'; }
 
 bool IsHangul(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; }
 

@@ -25,6 +25,9 @@ std::vector<bool> LocaleBreaks(std::u32string_view text, std::string_view locale
 /// A line that began at `at` would part a number from the measure word or unit after it, as in "-3 次".
 bool PartsNumberFromUnit(std::u32string_view text, std::size_t at);
 
+/// A space that a line drops where it breaks: a space, an ideographic space or a written line break.
+bool IsBlank(char32_t code);
+
 /// A syllable of Korean's alphabet.
 bool IsHangul(char32_t code);
 

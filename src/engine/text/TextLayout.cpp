@@ -32,7 +32,7 @@ struct Cell {
   /// A line may break after it without parting a word.
   bool EndsWord() const { return mayBreakAfter && !inWord; }
   bool EndsLine() const { return glyph.code == U'\n'; }
-  bool IsBlank() const { return glyph.code == U' ' || glyph.code == U'\u3000' || EndsLine(); }
+  bool IsBlank() const { return vorne::IsBlank(glyph.code); }
 };
 
 void MarkBreaks(std::vector<Cell>& cells) {

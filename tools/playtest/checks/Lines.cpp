@@ -8,8 +8,6 @@
 namespace vorne::playtest {
 namespace {
 
-bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000' || code == U'\n'; }
-
 /// The spaces that hold the words on either side together, as French puts before "!" and inside « ».
 bool HoldsTogether(char32_t code) { return code == U'\u00a0' || code == U'\u202f' || code == U'\u2060'; }
 
