@@ -86,11 +86,13 @@ TEST_F(SaveTest, FilesGoBothWaysThroughOpenSsl) {
 TEST_F(SaveTest, ADamagedSheetIsKeptAndCostsOnlyItself) {
   LaunchToTitle();
   Data()._aCoin(9);
-  // A sheet under another key among good ones is damage too.
+  // A sheet under another key among good ones is damage too. A power cut can leave a file that was renamed
+  // before its bytes reached the disk full of zeros.
   const std::pair<std::string, const char*> damages[] = {
       {"TK\x80R cut short", ".damaged"},
       {"no header here", ".2.damaged"},
-      {Sealed(Sheet({"1", "2"}), "another key, just as long as his"), ".3.damaged"}};
+      {Sealed(Sheet({"1", "2"}), "another key, just as long as his"), ".3.damaged"},
+      {std::string(212, '\0'), ".4.damaged"}};
   for (const auto& [bytes, suffix] : damages) {
     Data()._coin(500);
     ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));

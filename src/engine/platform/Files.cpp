@@ -28,6 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kFileMode = 0644;
+/// The room a draft gets on the disk before the game writes it: the saved sheets are a few kilobytes.
+constexpr off_t kDraftRoom = 16 * 1024;
 /// How long the syncing thread gathers changes after each round of syncs.
 constexpr std::chrono::milliseconds kGathering{100};
 
@@ -101,9 +103,13 @@ class DiskLayer final : public Layer {
   }
 
   /// Making a file waits for the disk's journal far longer than writing a few thousand bytes into one.
+  /// Its room is taken on the disk now too: a rename over a file whose blocks the disk has yet to place
+  /// makes some file systems (ext4) write them out there and then, on the game's thread. Where the room
+  /// cannot be taken, or a sheet outgrows it, the save works all the same, only slower.
   int Reserve(const fs::path& file) override {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
     if (descriptor < 0) return errno;
+    fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, kDraftRoom);
     close(descriptor);
     return 0;
   }
