@@ -70,10 +70,17 @@ class DiskLayer final : public Layer {
     return contents;
   }
 
+  DiskLayer() {
+    pthread_atfork([] { Get()._sparesMutex.lock(); }, [] { Get()._sparesMutex.unlock(); },
+                   [] { Get().ForgetSpares(); });
+  }
+
   /// An empty file, such as `Reserve` leaves, is written as it is: even emptying it would cost a change on
-  /// the disk's journal.
+  /// the disk's journal. A file saved twice in one step finds no draft the second time, and then takes a spare.
   int Put(const fs::path& file, std::string_view bytes, bool sync) override {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
+    int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT && !sync) descriptor = NamedSpare(file);
+    if (descriptor < 0) descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
     if (descriptor < 0) return errno;
     struct stat status {};
     const bool empty = fstat(descriptor, &status) == 0 && status.st_size == 0;
@@ -111,6 +118,7 @@ class DiskLayer final : public Layer {
     if (descriptor < 0) return errno;
     fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, kDraftRoom);
     close(descriptor);
+    AddSpares(file.parent_path());
     return 0;
   }
 
@@ -120,6 +128,52 @@ class DiskLayer final : public Layer {
     std::error_code ignored;
     return fs::exists(file, ignored);
   }
+
+ private:
+  static DiskLayer& Get() { return static_cast<DiskLayer&>(Disk()); }
+
+  /// Files that have no name yet, each with its room taken, made in the folder ahead of time. Naming one costs
+  /// the game's thread half of what making a file does.
+  void AddSpares(const fs::path& folder) {
+    std::unique_lock lock(_sparesMutex);
+    for (std::size_t count = _spares[folder].size(); count < kSpares; ++count) {
+      lock.unlock();
+      const int spare = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kFileMode);
+      // Not every file system has them.
+      if (spare < 0) return;
+      fallocate(spare, FALLOC_FL_KEEP_SIZE, 0, kDraftRoom);
+      lock.lock();
+      _spares[folder].push_back(spare);
+    }
+  }
+
+  /// A spare of the file's folder under the file's name, open for writing; -1 if there is none.
+  int NamedSpare(const fs::path& file) {
+    int spare = -1;
+    {
+      const std::lock_guard lock(_sparesMutex);
+      const auto found = _spares.find(file.parent_path());
+      if (found == _spares.end() || found->second.empty()) return -1;
+      spare = found->second.back();
+      found->second.pop_back();
+    }
+    // Linking by descriptor itself takes a privilege; through its name in /proc it does not.
+    const std::string self = "/proc/self/fd/" + std::to_string(spare);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0) return spare;
+    close(spare);
+    return -1;
+  }
+
+  /// A forked child shares the descriptors with its parent, and so must not write into them.
+  void ForgetSpares() {
+    _sparesMutex.unlock();
+    for (const auto& [folder, spares] : std::exchange(_spares, {}))
+      for (const int spare : spares) close(spare);
+  }
+
+  static constexpr std::size_t kSpares = 2;
+  std::mutex _sparesMutex;
+  std::map<fs::path, std::vector<int>> _spares;
 };
 
 Layer& Current() {
