@@ -160,7 +160,13 @@ class DiskLayer final : public Layer {
     // Linking by descriptor itself takes a privilege; through its name in /proc it does not.
     const std::string self = "/proc/self/fd/" + std::to_string(spare);
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0) return spare;
-    close(spare);
+    if (errno == EEXIST) {
+      // The draft was made meanwhile. Closing the spare would free it here, which is what it is there to spare.
+      const std::lock_guard lock(_sparesMutex);
+      _spares[file.parent_path()].push_back(spare);
+    } else {
+      close(spare);
+    }
     return -1;
   }
 
@@ -209,9 +215,11 @@ class Syncer {
 
   void Queue(const fs::path& file, std::string_view bytes) {
     const std::lock_guard lock(_mutex);
+    const bool syncsWereDue = !_pending.empty();
+    const bool tidyingWasDue = TidyingIsDue();
     _pending.insert_or_assign(file, std::string(bytes));
     _drafts.insert(DraftOf(file));
-    Wake();
+    Wake(!syncsWereDue, !tidyingWasDue);
   }
 
   void Close(int descriptor) {
@@ -221,8 +229,9 @@ class Syncer {
       close(descriptor);
       return;
     }
+    const bool tidyingWasDue = TidyingIsDue();
     _closing.push_back(descriptor);
-    Wake();
+    Wake(false, !tidyingWasDue);
   }
 
   bool WaitUntilIdle(std::chrono::milliseconds longest) {
@@ -248,14 +257,18 @@ class Syncer {
   }
 
   /// With the lock held.
-  void Wake() {
+  bool TidyingIsDue() const { return !_closing.empty() || !_drafts.empty(); }
+
+  /// With the lock held. A thread is woken only for work that it did not have already, as each call costs
+  /// the game's thread a call to the system when the thread is waiting.
+  void Wake(bool syncs, bool tidying) {
     if (_forked) return;
     if (!std::exchange(_running, true)) {
       std::thread(&Syncer::Run, this).detach();
       std::thread(&Syncer::Tidy, this).detach();
     }
-    _work.notify_one();
-    _tidy.notify_one();
+    if (syncs) _work.notify_one();
+    if (tidying) _tidy.notify_one();
   }
 
   void AfterFork() {
@@ -268,7 +281,7 @@ class Syncer {
   void Tidy() {
     std::unique_lock lock(_mutex);
     for (;;) {
-      _tidy.wait(lock, [this] { return !_closing.empty() || !_drafts.empty(); });
+      _tidy.wait(lock, [this] { return TidyingIsDue(); });
       const std::vector<int> closing = std::exchange(_closing, {});
       const std::set<fs::path> drafts = std::exchange(_drafts, {});
       _tidying = true;
