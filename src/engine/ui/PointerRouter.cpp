@@ -1,7 +1,5 @@
 #include "engine/ui/PointerRouter.h"
 
-#include <algorithm>
-
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -37,13 +35,8 @@ PointerTarget* TargetAt(Vec2 design) {
   // front-most one that is hit is the same. Only the nodes with a target at or below them are walked. A
   // subtree is not left out for lying outside a mask: an intersection of two clips that miss each other is a
   // sliver on the edge of one, which may still hold the point.
-  std::vector<const Node*> holders;
-  for (const PointerTarget* target : PointerTarget::All()) {
-    for (const Node* node = &target->node(); node; node = node->parent()) holders.push_back(node);
-  }
-  std::ranges::sort(holders);
   const Sieve targets{
-      .enters = [&](const Node& node) { return std::ranges::binary_search(holders, &node); },
+      .enters = [](const Node& node) { return PointerTarget::AnyAtOrBelow(node); },
       .pick = [](Component& component) -> Visual* { return dynamic_cast<PointerTarget*>(&component); }};
   const std::vector<Placement> placements = BackToFront(World::Get().root(), Camera::Main(), targets);
   for (auto placed = placements.rbegin(); placed != placements.rend(); ++placed) {

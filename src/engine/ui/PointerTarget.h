@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 
 #include "engine/core/Signal.h"
 #include "engine/render/Visual.h"
@@ -27,9 +26,8 @@ class PointerTarget : public Visual {
   PointerTarget();
   ~PointerTarget() override;
 
-  /// Every target that exists, attached to a node, in no particular order. The hit test looks only where
-  /// these are.
-  static std::span<PointerTarget* const> All();
+  /// Whether a target is on the node or anywhere below it, shown or not. The hit test looks only there.
+  static bool AnyAtOrBelow(const Node& node);
 
   /// One that is not interactable still blocks, but fires nothing except a pending `up`.
   bool interactable = true;
