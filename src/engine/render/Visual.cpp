@@ -19,9 +19,18 @@ std::optional<Transform> ViewOf(const Canvas* canvas) {
   return std::nullopt;
 }
 
-void Place(const Node& node, Placement place, std::vector<Placement>& placed) {
+/// The drawing wants every visual everywhere.
+struct Everything {
+  bool Enters(const Node&) const { return true; }
+  Visual* Pick(Component* component) const { return dynamic_cast<Visual*>(component); }
+};
+
+/// One walk for drawing and for the pointer, so that the two always agree on where a thing is and what is in
+/// front; a filter only leaves out what its caller does not want.
+template <class Filter>
+void Place(const Node& node, Placement place, std::vector<Placement>& placed, const Filter& filter) {
   place.opacity *= node.opacity;
-  if (!node.IsActive() || place.opacity <= 0) return;
+  if (!node.IsActive() || place.opacity <= 0 || !filter.Enters(node)) return;
   place.transform = place.transform * node.LocalTransform();
   place.layer = node.layer.value_or(place.layer);
   place.depth += node.depth;
@@ -34,7 +43,7 @@ void Place(const Node& node, Placement place, std::vector<Placement>& placed) {
           place.transform * Transform::Of({0, 0}, 0, Vec2(kPressedScale)) * place.transform.Inverse();
     }
     for (const auto& component : node.components()) {
-      place.visual = dynamic_cast<Visual*>(component.get());
+      place.visual = filter.Pick(component.get());
       if (place.visual) placed.push_back(place);
     }
     if (const Mask* mask = node.Get<Mask>()) {
@@ -44,18 +53,35 @@ void Place(const Node& node, Placement place, std::vector<Placement>& placed) {
       place.clip = place.clip ? place.clip->Intersection(window) : window;
     }
   }
-  for (const auto& child : node.children()) Place(*child, place, placed);
+  for (const auto& child : node.children()) Place(*child, place, placed, filter);
 }
 
-}  // namespace
-
-std::vector<Placement> BackToFront(const Node& root, const Camera* camera) {
+template <class Filter>
+std::vector<Placement> Sorted(const Node& root, const Camera* camera, const Filter& filter) {
   std::vector<Placement> placed;
-  Place(root, {.transform = camera ? camera->WorldToDesign() : kWideView}, placed);
+  Place(root, {.transform = camera ? camera->WorldToDesign() : kWideView}, placed, filter);
   std::ranges::stable_sort(placed, [](const Placement& a, const Placement& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.depth > b.depth;
   });
   return placed;
+}
+
+/// Adapts the caller's choices. Nodes that are inactive or wholly transparent are left out before it is
+/// asked.
+struct Sieved {
+  const Sieve& sieve;
+  bool Enters(const Node& node) const { return sieve.enters(node); }
+  Visual* Pick(Component* component) const { return sieve.pick(*component); }
+};
+
+}  // namespace
+
+std::vector<Placement> BackToFront(const Node& root, const Camera* camera) {
+  return Sorted(root, camera, Everything{});
+}
+
+std::vector<Placement> BackToFront(const Node& root, const Camera* camera, const Sieve& sieve) {
+  return Sorted(root, camera, Sieved{sieve});
 }
 
 Transform ToDesignSpace(const Node& node) {

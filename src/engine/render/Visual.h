@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,18 @@ struct Placement {
 
 /// Every shown visual under `root` that is not wholly transparent, in drawing order. `camera` may be null.
 std::vector<Placement> BackToFront(const Node& root, const Camera* camera);
+
+/// Narrows that to some of the visuals, for a caller that looks for a few among hundreds.
+struct Sieve {
+  /// Whether anything wanted may be at or below a node; if not, none of it is placed.
+  std::function<bool(const Node&)> enters;
+  /// The component as a wanted visual, or null.
+  std::function<Visual*(Component&)> pick;
+};
+
+/// The visuals that `sieve` lets through, in the same order among themselves as in the whole list: a stable
+/// sort keeps the order of any part of what it sorts.
+std::vector<Placement> BackToFront(const Node& root, const Camera* camera, const Sieve& sieve);
 
 /// From a node's own space to design space, through the main camera.
 Transform ToDesignSpace(const Node& node);

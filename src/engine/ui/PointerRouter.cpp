@@ -31,10 +31,17 @@ PointerTarget* NearestListener(PointerTarget* first, SignalType PointerTarget::*
 }  // namespace
 
 PointerTarget* TargetAt(Vec2 design) {
-  const std::vector<Placement> placements = BackToFront(World::Get().root(), Camera::Main());
+  // Only the targets, among the hundreds of things drawn: they keep their order among themselves, so the
+  // front-most one that is hit is the same. Only the nodes with a target at or below them are walked. A
+  // subtree is not left out for lying outside a mask: an intersection of two clips that miss each other is a
+  // sliver on the edge of one, which may still hold the point.
+  const Sieve targets{
+      .enters = [](const Node& node) { return PointerTarget::AnyAtOrBelow(node); },
+      .pick = [](Component& component) -> Visual* { return dynamic_cast<PointerTarget*>(&component); }};
+  const std::vector<Placement> placements = BackToFront(World::Get().root(), Camera::Main(), targets);
   for (auto placed = placements.rbegin(); placed != placements.rend(); ++placed) {
-    auto* target = dynamic_cast<PointerTarget*>(placed->visual);
-    if (!target || (placed->clip && !placed->clip->Contains(design))) continue;
+    auto* target = static_cast<PointerTarget*>(placed->visual);
+    if (placed->clip && !placed->clip->Contains(design)) continue;
     // The node's own transform, so that a button does not slip from under the finger as it sinks.
     const Transform transform = ToDesignSpace(target->node());
     const Rect area = target->node().LocalRect();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Signal.h"
 #include "engine/render/Visual.h"
 
@@ -21,6 +23,12 @@ struct PointerEvent {
 /// one or one above it, that listens to `drag`; where none does, moving the pointer is no drag.
 class PointerTarget : public Visual {
  public:
+  PointerTarget();
+  ~PointerTarget() override;
+
+  /// Whether a target is on the node or anywhere below it, shown or not. The hit test looks only there.
+  static bool AnyAtOrBelow(const Node& node);
+
   /// One that is not interactable still blocks, but fires nothing except a pending `up`.
   bool interactable = true;
 
@@ -29,6 +37,10 @@ class PointerTarget : public Visual {
   Signal<> click;
   /// Goes to the nearest target that listens, as a drag does. Notches, positive away from the player.
   Signal<float> wheel;
+
+ private:
+  /// Its place in the list of all of them.
+  std::size_t _listed;
 };
 
 }  // namespace vorne

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
@@ -57,6 +58,101 @@ TEST_F(PointerTest, TwoFingersHoldTwoButtons) {
   EXPECT_TRUE(fire.IsPressed());
   EXPECT_FALSE(guard.IsPressed());
   EXPECT_EQ(Send(PointerUp, {-300, 0}, 1), "fire.up ");
+}
+
+TEST_F(PointerTest, TheFrontMostShownTargetUnderThePointerTakesIt) {
+  const auto target = [](Node& parent, const char* name, Vec2 at = {0, 0}, Vec2 size = {100, 100}) -> Node& {
+    Node& node = parent.AddChild(name, at, size);
+    node.Add<PointerTarget>();
+    return node;
+  };
+  const auto nested = [&](Node& stage) { target(target(stage, "outer", {0, 0}, {300, 100}), "inner"); };
+  const auto masked = [&](Node& stage) {
+    Node& window = stage.AddChild("window", {0, 0}, {100, 100});
+    window.Add<Mask>();
+    target(window, "wide", {0, 0}, {400, 100});
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Node& stage)> build;
+    Vec2 at;
+    const char* hit;
+  };
+  const Case cases[] = {
+      {"the later sibling",
+       [&](Node& s) {
+         target(s, "a");
+         target(s, "b");
+       },
+       {0, 0},
+       "b"},
+      {"a higher layer over the tree's order",
+       [&](Node& s) {
+         target(s, "a").layer = Layer::TopUI;
+         target(s, "b");
+       },
+       {0, 0},
+       "a"},
+      {"less depth over the tree's order",
+       [&](Node& s) {
+         target(s, "a").depth = -1;
+         target(s, "b");
+       },
+       {0, 0},
+       "a"},
+      {"depth adds up down the tree",
+       [&](Node& s) {
+         target(s, "b");
+         Node& far = s.AddChild("far");
+         far.depth = 5;
+         target(far, "a").depth = -4;
+       },
+       {0, 0},
+       "b"},
+      {"a target on a target", nested, {0, 0}, "inner"},
+      {"the outer one around it", nested, {120, 0}, "outer"},
+      {"not under a transparent parent",
+       [&](Node& s) {
+         Node& faded = s.AddChild("faded");
+         faded.Add<CanvasGroup>().alpha(0);
+         target(faded, "a");
+       },
+       {0, 0},
+       "back"},
+      {"not under an inactive parent",
+       [&](Node& s) {
+         Node& off = s.AddChild("off");
+         target(off, "a");
+         off.SetActive(false);
+       },
+       {0, 0},
+       "back"},
+      {"a visual that is no target does not block",
+       [&](Node& s) {
+         target(s, "a");
+         s.AddChild("picture", {0, 0}, {100, 100}).Add<Visual>();
+       },
+       {0, 0},
+       "a"},
+      {"a flattened target does not block",
+       [&](Node& s) {
+         target(s, "a");
+         target(s, "flat").scale = {0, 1};
+       },
+       {0, 0},
+       "a"},
+      {"a masked target inside its mask", masked, {0, 0}, "wide"},
+      {"not a masked target outside its mask", masked, {150, 0}, "back"},
+  };
+  for (const Case& each : cases) {
+    Node& stage = _canvas.AddChild("stage");
+    target(stage, "back", {0, 0}, kDesignSize);
+    each.build(stage);
+    const PointerTarget* hit = TargetAt(each.at);
+    EXPECT_EQ(hit ? hit->node().name : "nothing", each.hit) << each.what;
+    stage.Destroy();
+    _world.Step();
+  }
 }
 
 TEST_F(PointerTest, UpReachesATargetThatIsHiddenCoveredOrDisabledButNoClickDoes) {
