@@ -76,7 +76,7 @@ class DiskLayer final : public Layer {
   }
 
   /// An empty file, such as `Reserve` leaves, is written as it is: even emptying it would cost a change on
-  /// the disk's journal. A file saved twice in one step finds no draft the second time, and then takes a spare.
+  /// the disk's journal. A file saved twice in one step finds no draft the second time: it takes a spare.
   int Put(const fs::path& file, std::string_view bytes, bool sync) override {
     int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
     if (descriptor < 0 && errno == ENOENT && !sync) descriptor = NamedSpare(file);
@@ -132,8 +132,8 @@ class DiskLayer final : public Layer {
  private:
   static DiskLayer& Get() { return static_cast<DiskLayer&>(Disk()); }
 
-  /// Files that have no name yet, each with its room taken, made in the folder ahead of time. Naming one costs
-  /// the game's thread half of what making a file does.
+  /// Files that have no name yet, each with its room taken, made in the folder ahead of time. Naming one
+  /// costs the game's thread half of what making a file does.
   void AddSpares(const fs::path& folder) {
     std::unique_lock lock(_sparesMutex);
     for (std::size_t count = _spares[folder].size(); count < kSpares; ++count) {
@@ -161,7 +161,7 @@ class DiskLayer final : public Layer {
     const std::string self = "/proc/self/fd/" + std::to_string(spare);
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0) return spare;
     if (errno == EEXIST) {
-      // The draft was made meanwhile. Closing the spare would free it here, which is what it is there to spare.
+      // The draft was made meanwhile. Closing the spare would free it on this thread, which it is to spare.
       const std::lock_guard lock(_sparesMutex);
       _spares[file.parent_path()].push_back(spare);
     } else {
