@@ -242,6 +242,18 @@ TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
   }
 }
 
+TEST_F(SaveTest, AFileWithoutACopyIsGivenOneAtStart) {
+  // As a folder from before the copies is, or one whose copy was lost: the next save is not waited for.
+  const std::string sheet = Sheet({"3", "40"});
+  Files::Write(FileOf("SaveData"), sheet);
+  Files::Write(_setup.saveFolder / "preferences.json", "{\"Tutorial\": 1}\n");
+  Launch();
+  ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+  EXPECT_EQ(Files::Read(FileOf("SaveData", ".good")).bytes, sheet);
+  EXPECT_EQ(Files::Read(_setup.saveFolder / "preferences.json.good").bytes, "{\"Tutorial\": 1}\n");
+  EXPECT_EQ(Data()._coin(), 40);
+}
+
 TEST_F(SaveTest, GoingToTheBackgroundPutsTheSavesOnTheDisk) {
   TestDisk disk(_setup.saveFolder, 1);
   Launch();

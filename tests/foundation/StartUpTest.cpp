@@ -256,22 +256,5 @@ TEST(TextSheetTest, APackageWithoutAReadableTextSheetIsRefusedAtStart) {
   }
 }
 
-TEST(TextSheetTest, TheMirrorBesideTheSavesIsWrittenOnlyWhenItDiffers) {
-  const Files::TemporaryFolder folder;
-  const Platform platform(folder.Path(), folder.Path());
-  const fs::path mirror = folder.Path() / "HVLocalText.hvd";
-  const auto writesFor = [](std::string_view text) {
-    const int before = Files::WriteCount();
-    EXPECT_TRUE(DataIOManager::SaveCSVToStorage("LocalText", text));
-    return Files::WriteCount() - before;
-  };
-  EXPECT_EQ(writesFor("ID\ten_US\nTEXT_OK\tOK\n"), 1) << "a first battle";
-  EXPECT_EQ(writesFor("ID\ten_US\nTEXT_OK\tOK\n"), 0) << "the next one";
-  EXPECT_EQ(writesFor("ID\ten_US\nTEXT_OK\tFine\n"), 1) << "another language or version";
-  EXPECT_EQ(Files::ReadOrThrow(mirror), "ID\ten_US\nTEXT_OK\tFine\n");
-  fs::remove(mirror);
-  EXPECT_EQ(writesFor("ID\ten_US\nTEXT_OK\tFine\n"), 1) << "a mirror that was deleted";
-}
-
 }  // namespace
 }  // namespace vorne

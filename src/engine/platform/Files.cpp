@@ -132,54 +132,76 @@ class DiskLayer final : public Layer {
  private:
   static DiskLayer& Get() { return static_cast<DiskLayer&>(Disk()); }
 
-  /// Files that have no name yet, each with its room taken, made in the folder ahead of time. Naming one
-  /// costs the game's thread half of what making a file does.
+  /// Files that have no name yet, each with its room taken, made ahead of time in the folder that was saved
+  /// in last: the game saves in one. Naming one costs the game's thread half of what making a file does.
   void AddSpares(const fs::path& folder) {
     std::unique_lock lock(_sparesMutex);
-    for (std::size_t count = _spares[folder].size(); count < kSpares; ++count) {
+    if (!_sparesWork) return;
+    if (folder != _spareFolder) {
+      const std::vector<int> others = std::exchange(_spares, {});
+      _spareFolder = folder;
+      lock.unlock();
+      // This is the closing thread.
+      for (const int spare : others) close(spare);
+      lock.lock();
+    }
+    while (_spares.size() < kSpares) {
       lock.unlock();
       const int spare = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kFileMode);
-      // Not every file system has them.
-      if (spare < 0) return;
-      fallocate(spare, FALLOC_FL_KEEP_SIZE, 0, kDraftRoom);
+      if (spare >= 0) fallocate(spare, FALLOC_FL_KEEP_SIZE, 0, kDraftRoom);
       lock.lock();
-      _spares[folder].push_back(spare);
+      // Not every file system has them.
+      if (spare < 0) {
+        _sparesWork = false;
+        return;
+      }
+      if (folder != _spareFolder) {
+        close(spare);
+        return;
+      }
+      _spares.push_back(spare);
     }
   }
 
-  /// A spare of the file's folder under the file's name, open for writing; -1 if there is none.
+  /// A spare under the file's name, open for writing; -1 if there is none.
   int NamedSpare(const fs::path& file) {
     int spare = -1;
     {
       const std::lock_guard lock(_sparesMutex);
-      const auto found = _spares.find(file.parent_path());
-      if (found == _spares.end() || found->second.empty()) return -1;
-      spare = found->second.back();
-      found->second.pop_back();
+      if (_spares.empty() || file.parent_path() != _spareFolder) return -1;
+      spare = _spares.back();
+      _spares.pop_back();
     }
     // Linking by descriptor itself takes a privilege; through its name in /proc it does not.
     const std::string self = "/proc/self/fd/" + std::to_string(spare);
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0) return spare;
-    if (errno == EEXIST) {
-      // The draft was made meanwhile. Closing the spare would free it on this thread, which it is to spare.
+    const bool drafted = errno == EEXIST;
+    {
       const std::lock_guard lock(_sparesMutex);
-      _spares[file.parent_path()].push_back(spare);
-    } else {
-      close(spare);
+      // The draft was made meanwhile, and the spare goes back; any other failure will come again.
+      if (drafted && file.parent_path() == _spareFolder) {
+        _spares.push_back(spare);
+        return -1;
+      }
+      _sparesWork = drafted;
     }
+    // Closing frees it, which is for the closing thread to wait for.
+    CloseLater(spare);
     return -1;
   }
 
   /// A forked child shares the descriptors with its parent, and so must not write into them.
   void ForgetSpares() {
     _sparesMutex.unlock();
-    for (const auto& [folder, spares] : std::exchange(_spares, {}))
-      for (const int spare : spares) close(spare);
+    for (const int spare : std::exchange(_spares, {})) close(spare);
   }
 
   static constexpr std::size_t kSpares = 2;
   std::mutex _sparesMutex;
-  std::map<fs::path, std::vector<int>> _spares;
+  fs::path _spareFolder;
+  std::vector<int> _spares;
+  /// False once the system has refused to make or name one.
+  bool _sparesWork = true;
 };
 
 Layer& Current() {
@@ -399,6 +421,13 @@ bool Write(const fs::path& file, std::string_view bytes) {
   return error == 0;
 }
 
+bool Refresh(const fs::path& file, std::string_view bytes) {
+  ++writeCount;
+  const int error = Replace(file, bytes, /*sync=*/false);
+  if (error != 0) Log::Warning(Failure(file, error));
+  return error == 0;
+}
+
 bool Save(const fs::path& file, std::string_view bytes) {
   ++writeCount;
   LogFailedSyncs();
@@ -419,7 +448,12 @@ void ReadSaved(const fs::path& file, const std::function<bool(std::string_view)>
   Contents contents[] = {Read(file), Read(copy)};
   RequireReadable(contents[0], file);
   RequireReadable(contents[1], copy);
-  if (!contents[0].bytes.empty() && take(contents[0].bytes)) return;
+  if (!contents[0].bytes.empty() && take(contents[0].bytes)) {
+    // A folder from before the copies, or one whose copy was lost: until the file has one, a power cut after
+    // the next save, which is not waited for, could leave nothing whole.
+    if (contents[1].bytes.empty()) Syncer::Get().Queue(file, contents[0].bytes);
+    return;
+  }
   if (!contents[0].bytes.empty()) refused(file);
   if (!contents[1].bytes.empty() && !take(contents[1].bytes)) refused(copy);
 }

@@ -31,6 +31,10 @@ std::string ReadOrThrow(const std::filesystem::path& file);
 /// On failure the old file stays, the cause is logged as a warning and the result is false.
 bool Write(const std::filesystem::path& file, std::string_view bytes);
 
+/// Replaces the file in one move, as `Write` does, but does not wait for the disk: for a file that is made
+/// anew from the game's package at every load, which a power cut can cost but a killed game cannot.
+bool Refresh(const std::filesystem::path& file, std::string_view bytes);
+
 /// Replaces the file at once, as `Write` does, but leaves the wait for the disk to a thread of its own:
 /// a killed game loses nothing that this wrote, and a frame never waits for the disk. That thread then
 /// puts the same bytes in the file's last good copy and syncs it and the folder, so that whatever a power
@@ -41,8 +45,9 @@ bool Save(const std::filesystem::path& file, std::string_view bytes);
 std::filesystem::path LastGoodCopy(const std::filesystem::path& file);
 
 /// Reads what `Save` wrote: the file if `take` accepts its bytes, else the last good copy if `take` accepts
-/// those. `refused` hears of each of the two that has bytes and was not accepted. Throws, naming the file and
-/// the cause, if either cannot be read for another reason than being missing.
+/// those. An accepted file that has no copy is given one, as `Save` would. `refused` hears of each of the two
+/// that has bytes and was not accepted. Throws, naming the file and the cause, if either cannot be read for
+/// another reason than being missing.
 void ReadSaved(const std::filesystem::path& file, const std::function<bool(std::string_view)>& take,
                const std::function<void(const std::filesystem::path&)>& refused);
 

@@ -23,6 +23,7 @@ struct PointerEvent {
 /// one or one above it, that listens to `drag`; where none does, moving the pointer is no drag.
 class PointerTarget : public Visual {
  public:
+  /// Only `Node::Add` makes one, and gives it its node before anything can look for it.
   PointerTarget();
   ~PointerTarget() override;
 

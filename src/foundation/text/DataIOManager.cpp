@@ -125,11 +125,7 @@ bool DataIOManager::SaveFileToStorage(const std::string& name, std::string_view 
                                       const std::string& prefix, const std::string& extension) {
   const std::optional<std::string> plain =
       ZQSecurity::IsEncryptedByZQAES(bytes) ? ZQSecurity::DecryptBytesByZQAES(bytes) : std::string(bytes);
-  if (!plain) return false;
-  // Each battle rewrites the text sheet's mirror with what it already holds; reading it is far cheaper than
-  // waiting for the disk to take the same bytes again.
-  const std::string file = prefix + name + extension;
-  return ZQStorage::LoadToBytes(file) == *plain || ZQStorage::SaveFromBytes(*plain, file);
+  return plain && ZQStorage::SaveFromBytes(*plain, prefix + name + extension);
 }
 
 bool DataIOManager::SaveCSVToStorageForFullName(const std::string& name, std::string_view text) {

@@ -56,12 +56,12 @@ std::optional<std::string> ZQStorage::LoadToString(const std::string& filename) 
 
 bool ZQStorage::SaveFromBytes(std::string_view bytes, const std::string& filename) {
   ZQDebug::CoreLog("ZQStorage.SaveFromByte : " + GetPath(filename).string());
-  return Files::Write(GetPath(filename), bytes);
+  return Files::Refresh(GetPath(filename), bytes);
 }
 
 bool ZQStorage::SaveFromString(std::string_view text, const std::string& filename) {
   ZQDebug::CoreLog("ZQStorage.SaveFromString : " + GetPath(filename).string());
-  return Files::Write(GetPath(filename), text);
+  return Files::Refresh(GetPath(filename), text);
 }
 
 bool ZQStorage::Remove(const std::string& filename) {

@@ -155,6 +155,16 @@ TEST_F(PointerTest, TheFrontMostShownTargetUnderThePointerTakesIt) {
   }
 }
 
+TEST_F(PointerTest, ATargetMadeAfterAHitTestIsFoundAtOnce) {
+  // As a popup's buttons are, under a node that held no target until then.
+  AddButton(_canvas, "far", {500, 0});
+  Node& popup = _canvas.AddChild("popup");
+  EXPECT_EQ(TargetAt({0, 0}), nullptr);
+  AddButton(popup, "ok", {0, 0});
+  EXPECT_EQ(Send(PointerDown), "ok.down ");
+  EXPECT_EQ(Send(PointerUp), "ok.up ok.click ");
+}
+
 TEST_F(PointerTest, UpReachesATargetThatIsHiddenCoveredOrDisabledButNoClickDoes) {
   Button& button = AddButton(_canvas, "b", {0, 0});
   Node& cover = _canvas.AddChild("cover", {0, 0}, kDesignSize);
