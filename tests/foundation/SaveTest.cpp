@@ -161,10 +161,14 @@ TEST_F(SaveTest, AWrongKeyStopsTheStartAndTouchesNothing) {
   _setup.game.saveKey = "another key, just as long as his";
   // Now and then a wrong key leaves padding that looks right, but what it deciphers is no sheet.
   Files::Write(FileOf("ItemData", ".good"), Sealed("\x93\x07 no sheet at all", _setup.game.saveKey));
+  // Files without their copies, as an older build left them, are not given any either.
+  fs::remove(FileOf("SaveData", ".good"));
+  fs::remove(_setup.saveFolder / "preferences.json.good");
   const auto before = Folder();
   const std::string refusal = RefusedStart();
   EXPECT_NE(refusal.find(_setup.saveFolder.string()), refusal.npos) << refusal;
   EXPECT_NE(refusal.find("VORNE_SAVE_KEY"), refusal.npos) << refusal;
+  EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
   EXPECT_EQ(Folder(), before);
 
   _setup.game.saveKey = key;
@@ -242,16 +246,17 @@ TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
   }
 }
 
-TEST_F(SaveTest, AFileWithoutACopyIsGivenOneAtStart) {
+TEST_F(SaveTest, ASheetWithoutACopyIsGivenOneAtStart) {
   // As a folder from before the copies is, or one whose copy was lost: the next save is not waited for.
-  const std::string sheet = Sheet({"3", "40"});
-  Files::Write(FileOf("SaveData"), sheet);
-  Files::Write(_setup.saveFolder / "preferences.json", "{\"Tutorial\": 1}\n");
+  Files::Write(FileOf("SaveData"), Sheet({"3", "40"}));
   Launch();
   ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
-  EXPECT_EQ(Files::Read(FileOf("SaveData", ".good")).bytes, sheet);
-  EXPECT_EQ(Files::Read(_setup.saveFolder / "preferences.json.good").bytes, "{\"Tutorial\": 1}\n");
+  EXPECT_EQ(Files::Read(FileOf("SaveData", ".good")).bytes, Files::Read(FileOf("SaveData")).bytes);
   EXPECT_EQ(Data()._coin(), 40);
+  Close();
+  fs::remove(FileOf("SaveData"));
+  Launch();
+  EXPECT_EQ(Data()._coin(), 40) << "from the copy alone";
 }
 
 TEST_F(SaveTest, GoingToTheBackgroundPutsTheSavesOnTheDisk) {

@@ -55,7 +55,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
-/// Closes the descriptor on the syncing thread.
+/// Closes the descriptor on the tidying thread.
 void CloseLater(int descriptor);
 
 /// The disk's own.
@@ -79,7 +79,7 @@ class DiskLayer final : public Layer {
   /// the disk's journal. A file saved twice in one step finds no draft the second time: it takes a spare.
   int Put(const fs::path& file, std::string_view bytes, bool sync) override {
     int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
-    if (descriptor < 0 && errno == ENOENT && !sync) descriptor = NamedSpare(file);
+    if (descriptor < 0 && errno == ENOENT && !sync && Drafted(file)) descriptor = NamedSpare(file);
     if (descriptor < 0) descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
     if (descriptor < 0) return errno;
     struct stat status {};
@@ -101,7 +101,7 @@ class DiskLayer final : public Layer {
   }
 
   /// Freeing the file that the rename replaces can wait for a busy disk for milliseconds, so it is held open
-  /// and freed on the syncing thread when that closes it.
+  /// and freed on the tidying thread when that closes it.
   int Rename(const fs::path& from, const fs::path& to) override {
     const int replaced = open(to.c_str(), O_RDONLY | O_CLOEXEC);
     const int error = rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
@@ -118,6 +118,10 @@ class DiskLayer final : public Layer {
     if (descriptor < 0) return errno;
     fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, kDraftRoom);
     close(descriptor);
+    {
+      const std::lock_guard lock(_sparesMutex);
+      _drafted.insert(file);
+    }
     AddSpares(file.parent_path());
     return 0;
   }
@@ -141,26 +145,30 @@ class DiskLayer final : public Layer {
       const std::vector<int> others = std::exchange(_spares, {});
       _spareFolder = folder;
       lock.unlock();
-      // This is the closing thread.
+      // This is the tidying thread.
       for (const int spare : others) close(spare);
       lock.lock();
     }
+    // Only this thread changes the folder, so it stays the same while the lock is let go.
     while (_spares.size() < kSpares) {
       lock.unlock();
       const int spare = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kFileMode);
+      const int error = errno;
       if (spare >= 0) fallocate(spare, FALLOC_FL_KEEP_SIZE, 0, kDraftRoom);
       lock.lock();
-      // Not every file system has them.
       if (spare < 0) {
-        _sparesWork = false;
-        return;
-      }
-      if (folder != _spareFolder) {
-        close(spare);
+        // Not every file system has them; a full disk passes.
+        if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL) _sparesWork = false;
         return;
       }
       _spares.push_back(spare);
     }
+  }
+
+  /// Whether the file is the draft of something saved, as only those are given spares.
+  bool Drafted(const fs::path& file) {
+    const std::lock_guard lock(_sparesMutex);
+    return _drafted.contains(file);
   }
 
   /// A spare under the file's name, open for writing; -1 if there is none.
@@ -175,17 +183,18 @@ class DiskLayer final : public Layer {
     // Linking by descriptor itself takes a privilege; through its name in /proc it does not.
     const std::string self = "/proc/self/fd/" + std::to_string(spare);
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0) return spare;
-    const bool drafted = errno == EEXIST;
+    const int error = errno;
     {
       const std::lock_guard lock(_sparesMutex);
-      // The draft was made meanwhile, and the spare goes back; any other failure will come again.
-      if (drafted && file.parent_path() == _spareFolder) {
+      // The draft was made meanwhile, and the spare goes back.
+      if (error == EEXIST && file.parent_path() == _spareFolder) {
         _spares.push_back(spare);
         return -1;
       }
-      _sparesWork = drafted;
+      // Without /proc, or where a file system will not link one, it would fail each time.
+      if (error == ENOENT || error == EPERM || error == EXDEV || error == EOPNOTSUPP) _sparesWork = false;
     }
-    // Closing frees it, which is for the closing thread to wait for.
+    // Closing frees it, which is for the tidying thread to wait for.
     CloseLater(spare);
     return -1;
   }
@@ -200,6 +209,7 @@ class DiskLayer final : public Layer {
   std::mutex _sparesMutex;
   fs::path _spareFolder;
   std::vector<int> _spares;
+  std::set<fs::path> _drafted;
   /// False once the system has refused to make or name one.
   bool _sparesWork = true;
 };
@@ -423,9 +433,12 @@ bool Write(const fs::path& file, std::string_view bytes) {
 
 bool Refresh(const fs::path& file, std::string_view bytes) {
   ++writeCount;
-  const int error = Replace(file, bytes, /*sync=*/false);
-  if (error != 0) Log::Warning(Failure(file, error));
-  return error == 0;
+  if (const int error = Replace(file, bytes, /*sync=*/false); error != 0) {
+    if (failingSaves.insert(file).second) Log::Warning(Failure(file, error));
+    return false;
+  }
+  failingSaves.erase(file);
+  return true;
 }
 
 bool Save(const fs::path& file, std::string_view bytes) {
@@ -448,12 +461,7 @@ void ReadSaved(const fs::path& file, const std::function<bool(std::string_view)>
   Contents contents[] = {Read(file), Read(copy)};
   RequireReadable(contents[0], file);
   RequireReadable(contents[1], copy);
-  if (!contents[0].bytes.empty() && take(contents[0].bytes)) {
-    // A folder from before the copies, or one whose copy was lost: until the file has one, a power cut after
-    // the next save, which is not waited for, could leave nothing whole.
-    if (contents[1].bytes.empty()) Syncer::Get().Queue(file, contents[0].bytes);
-    return;
-  }
+  if (!contents[0].bytes.empty() && take(contents[0].bytes)) return;
   if (!contents[0].bytes.empty()) refused(file);
   if (!contents[1].bytes.empty() && !take(contents[1].bytes)) refused(copy);
 }

@@ -31,8 +31,9 @@ std::string ReadOrThrow(const std::filesystem::path& file);
 /// On failure the old file stays, the cause is logged as a warning and the result is false.
 bool Write(const std::filesystem::path& file, std::string_view bytes);
 
-/// Replaces the file in one move, as `Write` does, but does not wait for the disk: for a file that is made
-/// anew from the game's package at every load, which a power cut can cost but a killed game cannot.
+/// Replaces the file in one move, as `Write` does, but does not wait for the disk: for a copy of what the
+/// game's package holds, made anew whenever it is loaded, which a power cut can cost but a killed game
+/// cannot. A failure is logged once, until a write of the file works.
 bool Refresh(const std::filesystem::path& file, std::string_view bytes);
 
 /// Replaces the file at once, as `Write` does, but leaves the wait for the disk to a thread of its own:
@@ -45,9 +46,8 @@ bool Save(const std::filesystem::path& file, std::string_view bytes);
 std::filesystem::path LastGoodCopy(const std::filesystem::path& file);
 
 /// Reads what `Save` wrote: the file if `take` accepts its bytes, else the last good copy if `take` accepts
-/// those. An accepted file that has no copy is given one, as `Save` would. `refused` hears of each of the two
-/// that has bytes and was not accepted. Throws, naming the file and the cause, if either cannot be read for
-/// another reason than being missing.
+/// those. `refused` hears of each of the two that has bytes and was not accepted. Throws, naming the file and
+/// the cause, if either cannot be read for another reason than being missing.
 void ReadSaved(const std::filesystem::path& file, const std::function<bool(std::string_view)>& take,
                const std::function<void(const std::filesystem::path&)>& refused);
 

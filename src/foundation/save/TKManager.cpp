@@ -122,7 +122,9 @@ void TKManager::LoadData(const std::string& sheet, TableList& rows, std::string_
   const std::optional<TableList> stored = LoadStored(sheet, firstKey);
   rows = stored.value_or(defaults);
   FillGaps(rows, defaults);
-  if (!stored) Save(sheet, rows);
+  // A sheet from before the last good copies, or one whose copy was lost, is saved to be given one: until
+  // then a power cut after its next save, which is not waited for, could leave nothing whole.
+  if (!stored || Files::Read(Files::LastGoodCopy(FileOf(sheet))).bytes.empty()) Save(sheet, rows);
 }
 
 const TableList& TKManager::Default(const std::string& sheet) {

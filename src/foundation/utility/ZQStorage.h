@@ -16,7 +16,8 @@ class ZQStorage {
   static std::optional<std::string> LoadToBytes(const std::string& filename);
   /// UTF-8, whichever byte-order mark the file has.
   static std::optional<std::string> LoadToString(const std::string& filename);
-  /// What is kept here is made anew from the game's package at every load, so a write is not waited for.
+  /// These two write the plain copies of the package's tables, made anew whenever they are loaded, so a write
+  /// is not waited for. The saves have writers of their own.
   static bool SaveFromBytes(std::string_view bytes, const std::string& filename);
   static bool SaveFromString(std::string_view text, const std::string& filename);
   static bool Remove(const std::string& filename);
