@@ -246,17 +246,21 @@ TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
   }
 }
 
-TEST_F(SaveTest, ASheetWithoutACopyIsGivenOneAtStart) {
-  // As a folder from before the copies is, or one whose copy was lost: the next save is not waited for.
-  Files::Write(FileOf("SaveData"), Sheet({"3", "40"}));
-  Launch();
-  ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
-  EXPECT_EQ(Files::Read(FileOf("SaveData", ".good")).bytes, Files::Read(FileOf("SaveData")).bytes);
-  EXPECT_EQ(Data()._coin(), 40);
-  Close();
-  fs::remove(FileOf("SaveData"));
-  Launch();
-  EXPECT_EQ(Data()._coin(), 40) << "from the copy alone";
+TEST_F(SaveTest, ASheetWithoutAWholeCopyIsGivenOneOnceTheStartIsSure) {
+  // As a folder from before the copies is, or one whose copy was lost or torn: the next save is not waited
+  // for.
+  for (const std::string& copy : {std::string(), std::string(212, '\0')}) {
+    Files::Write(FileOf("SaveData"), Sheet({"3", "40"}));
+    Files::Write(FileOf("SaveData", ".good"), copy);
+    LaunchToTitle();
+    ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+    EXPECT_EQ(Files::Read(FileOf("SaveData", ".good")).bytes, Files::Read(FileOf("SaveData")).bytes);
+    Close();
+    fs::remove(FileOf("SaveData"));
+    Launch();
+    EXPECT_EQ(Data()._coin(), 40) << "from the copy alone";
+    Close();
+  }
 }
 
 TEST_F(SaveTest, GoingToTheBackgroundPutsTheSavesOnTheDisk) {

@@ -152,6 +152,9 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
   _setup.savedValues.clear();
   const fs::path save = _setup.saveFolder / "RWSaveData.torvik";
   const auto written = fs::last_write_time(save);
+  // A sheet without its copy is given one only by a start that goes through.
+  ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+  fs::remove(Files::LastGoodCopy(save));
 
   for (const auto& [table, answer, cause] : cases) {
     LaunchWith(table, answer);
@@ -161,7 +164,9 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
     EXPECT_NE(Progress().find(cause), std::string::npos) << Progress();
     ++_expectedErrors;
   }
+  EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
   EXPECT_EQ(fs::last_write_time(save), written);
+  EXPECT_FALSE(fs::exists(Files::LastGoodCopy(save)));
 }
 
 TEST_F(StartUpTest, ASoundThatCannotBeLoadedIsNamed) {

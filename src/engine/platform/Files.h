@@ -61,7 +61,8 @@ bool WaitForSaves(std::chrono::milliseconds longest);
 /// How long quitting, or going to the background, waits for the saves.
 inline constexpr std::chrono::milliseconds kLongestSaveWait{2000};
 
-/// How often `Write` or `Save` has been called. The benchmark tells by it which steps waited for the disk.
+/// How often `Write`, `Refresh` or `Save` has been called. The benchmark tells by it which steps waited for
+/// the disk.
 int WriteCount();
 
 bool Exists(const std::filesystem::path& file);

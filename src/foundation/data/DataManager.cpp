@@ -87,6 +87,7 @@ Routine DataManager::StartUp() {
 
   ShowProgress->text("Init Social Platform");
   PlaySFX("SFX_IWillKillYou");
+  TKManager::GiveCopies();
   ShowProgress->text(kComplete);
 }
 

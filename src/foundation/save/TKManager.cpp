@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -82,6 +83,7 @@ void TKManager::InitializeSaveKeyList() {
 void TKManager::LoadAllData() {
   _defaults.clear();
   _heldBack.clear();
+  _withoutCopy.clear();
   preAchievemantTableList.clear();
   LoadSaveData();
 }
@@ -122,9 +124,17 @@ void TKManager::LoadData(const std::string& sheet, TableList& rows, std::string_
   const std::optional<TableList> stored = LoadStored(sheet, firstKey);
   rows = stored.value_or(defaults);
   FillGaps(rows, defaults);
-  // A sheet from before the last good copies, or one whose copy was lost, is saved to be given one: until
-  // then a power cut after its next save, which is not waited for, could leave nothing whole.
-  if (!stored || Files::Read(Files::LastGoodCopy(FileOf(sheet))).bytes.empty()) Save(sheet, rows);
+  if (!stored) {
+    Save(sheet, rows);
+  } else if (!ParseStored(Files::Read(Files::LastGoodCopy(FileOf(sheet))).bytes, firstKey)) {
+    // From before the last good copies, or its copy was lost or torn: until it has one, a power cut after its
+    // next save, which is not waited for, could leave nothing whole.
+    _withoutCopy.emplace_back(sheet, &rows);
+  }
+}
+
+void TKManager::GiveCopies() {
+  for (const auto& [sheet, rows] : std::exchange(_withoutCopy, {})) Save(sheet, *rows);
 }
 
 const TableList& TKManager::Default(const std::string& sheet) {
@@ -185,14 +195,19 @@ bool TKManager::IsStored(const std::string& sheet) {
          !Files::Read(Files::LastGoodCopy(FileOf(sheet))).bytes.empty();
 }
 
+std::optional<TableList> TKManager::ParseStored(std::string_view bytes, std::string_view firstKey) {
+  const std::optional<std::string> text =
+      TKSecurity::IsEncryptedByZQAES(bytes) ? TKSecurity::DecryptBytesByZQAES(bytes) : std::string(bytes);
+  return text ? ParseSheet(*text, firstKey) : std::nullopt;
+}
+
 std::optional<TableList> TKManager::LoadStored(const std::string& sheet, std::string_view firstKey) {
   std::optional<TableList> rows;
   const char* cause = "";
   const auto take = [&](std::string_view bytes) {
-    const std::optional<std::string> text =
-        TKSecurity::IsEncryptedByZQAES(bytes) ? TKSecurity::DecryptBytesByZQAES(bytes) : std::string(bytes);
-    rows = ParseSheet(text.value_or(""), firstKey);
-    cause = text ? "has no header or rows out of place" : "cannot be deciphered";
+    const bool deciphers = !TKSecurity::IsEncryptedByZQAES(bytes) || TKSecurity::DecryptBytesByZQAES(bytes);
+    rows = ParseStored(bytes, firstKey);
+    cause = deciphers ? "has no header or rows out of place" : "cannot be deciphered";
     return rows.has_value();
   };
   Files::ReadSaved(FileOf(sheet), take,

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/utility/TableList.h"
@@ -50,6 +51,9 @@ class TKManager {
   /// Loads the stored sheet, or its last good copy, filling its gaps from the default. A damaged file is set
   /// aside, and the default takes the place of that or of a missing one. Throws if there is no default.
   static void LoadData(const std::string& sheet, TableList& rows, std::string_view firstKey);
+  /// Saves each sheet that was loaded without a whole last good copy, so that it gets one. Only once the
+  /// start is sure: a start that is refused writes nothing.
+  static void GiveCopies();
   /// Throws, in a line that tells what to do, if a stored sheet cannot be read or every one is under
   /// another key. Nothing is touched then.
   static void RequireReadableSaves();
@@ -67,6 +71,8 @@ class TKManager {
   static std::filesystem::path FileOf(const std::string& sheet);
   static std::optional<TableList> ParseSheet(std::string_view bytes, std::string_view firstKey);
   static bool IsStored(const std::string& sheet);
+  /// A sheet's rows from a file's bytes, enciphered or not; nothing if they are no sheet.
+  static std::optional<TableList> ParseStored(std::string_view bytes, std::string_view firstKey);
   static std::optional<TableList> LoadStored(const std::string& sheet, std::string_view firstKey);
   static void SetAside(const std::string& sheet, const std::filesystem::path& file, std::string_view cause);
   static void Save(const std::string& sheet, const TableList& rows);
@@ -90,6 +96,7 @@ class TKManager {
   static inline std::map<std::string, TableList> _defaults;
   /// Sheets whose damaged file could not be moved out of the way, and so must not be written.
   static inline std::set<std::string> _heldBack;
+  static inline std::vector<std::pair<std::string, TableList*>> _withoutCopy;
 };
 
 }  // namespace vorne
