@@ -78,8 +78,12 @@ class DiskLayer final : public Layer {
   /// An empty file, such as `Reserve` leaves, is written as it is: even emptying it would cost a change on
   /// the disk's journal. A file saved twice in one step finds no draft the second time: it takes a spare.
   int Put(const fs::path& file, std::string_view bytes, bool sync) override {
-    int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
-    if (descriptor < 0 && errno == ENOENT && !sync && Drafted(file)) descriptor = NamedSpare(file);
+    int descriptor = -1;
+    if (!sync) {
+      // Not making it, if it is there, keeps the folder free for the thread that makes the drafts.
+      descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+      if (descriptor < 0 && errno == ENOENT && Drafted(file)) descriptor = NamedSpare(file);
+    }
     if (descriptor < 0) descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
     if (descriptor < 0) return errno;
     struct stat status {};
@@ -442,13 +446,8 @@ bool Refresh(const fs::path& file, std::string_view bytes) {
 }
 
 bool Save(const fs::path& file, std::string_view bytes) {
-  ++writeCount;
   LogFailedSyncs();
-  if (const int error = Replace(file, bytes, /*sync=*/false); error != 0) {
-    if (failingSaves.insert(file).second) Log::Warning(Failure(file, error));
-    return false;
-  }
-  failingSaves.erase(file);
+  if (!Refresh(file, bytes)) return false;
   Syncer::Get().Queue(file, bytes);
   return true;
 }

@@ -196,8 +196,7 @@ bool TKManager::IsStored(const std::string& sheet) {
 }
 
 std::optional<TableList> TKManager::ParseStored(std::string_view bytes, std::string_view firstKey) {
-  const std::optional<std::string> text =
-      TKSecurity::IsEncryptedByZQAES(bytes) ? TKSecurity::DecryptBytesByZQAES(bytes) : std::string(bytes);
+  const std::optional<std::string> text = TKSecurity::Open(std::string(bytes));
   return text ? ParseSheet(*text, firstKey) : std::nullopt;
 }
 
@@ -205,9 +204,11 @@ std::optional<TableList> TKManager::LoadStored(const std::string& sheet, std::st
   std::optional<TableList> rows;
   const char* cause = "";
   const auto take = [&](std::string_view bytes) {
-    const bool deciphers = !TKSecurity::IsEncryptedByZQAES(bytes) || TKSecurity::DecryptBytesByZQAES(bytes);
     rows = ParseStored(bytes, firstKey);
-    cause = deciphers ? "has no header or rows out of place" : "cannot be deciphered";
+    // Deciphered again only to tell why it was refused.
+    if (!rows)
+      cause = TKSecurity::Open(std::string(bytes)) ? "has no header or rows out of place"
+                                                   : "cannot be deciphered";
     return rows.has_value();
   };
   Files::ReadSaved(FileOf(sheet), take,
