@@ -70,6 +70,8 @@ class SaveTest : public GameFixture {
 
 TEST_F(SaveTest, FilesGoBothWaysThroughOpenSsl) {
   _setup.game.saveKey = "0123456789abcdef0123456789ABCDEF";
+  // A German player reads a decimal comma, but the file keeps the point whatever the language.
+  _setup.language = SystemLanguage::German;
   Files::Write(FileOf("SaveData"), "TK\x80R" + OpenSsl("-e", Sheet({"77", "1234"})));
   LaunchToTitle();
   EXPECT_EQ(Data()._highScore(), 77);

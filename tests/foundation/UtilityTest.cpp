@@ -62,6 +62,20 @@ TEST(NumbersTest, ReadsAndWritesWithoutALocaleAndNeverWraps) {
   EXPECT_EQ(ZQ::ZQTimeHelper::ConvertToUnixTimestamp(date), 86465);
 }
 
+TEST(NumbersTest, WritesTheDecimalMarkOfTheLanguageAskedFor) {
+  // The sheet's columns and the system's locales name languages both ways.
+  const std::pair<const char*, const char*> marks[] = {
+      {"", "48.875"},      {"en_US", "48.875"}, {"JA", "48.875"},          {"ko_KR", "48.875"},
+      {"zh_TW", "48.875"}, {"DE", "48,875"},    {"fr_FR.UTF-8", "48,875"}, {"ES", "48,875"},
+      {"pt-BR", "48,875"}, {"RU", "48,875"},    {"TR", "48,875"},          {"IT", "48,875"}};
+  for (const auto& [language, text] : marks) EXPECT_EQ(GeneralNumber(48.875, language), text) << language;
+  // Up to seven digits, and never a thousands separator, which would read as a decimal mark in the other
+  // half.
+  EXPECT_EQ(GeneralNumber(15462.25, "DE"), "15462,25");
+  EXPECT_EQ(GeneralNumber(-0.1f * 3, "FR"), "-0,3");
+  EXPECT_EQ(ParseNumber(GeneralNumber(0.35, "RU")), 0.35);
+}
+
 TEST(JoinRequestTest, AnswersOnceWithTheFirstFailureOrTheLastSuccess) {
   const auto reporting = [](bool success) {
     return [success](ZQ::ZQCallbackOnFinish done) { done(success); };

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Visual.h"
+#include "engine/ui/Label.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/data/PassiveManager.h"
 #include "foundation/popup/PopupManager.h"
@@ -125,6 +126,27 @@ TEST_F(ShopTest, ABoughtGunIsEquippedAndCountsInTheTotals) {
   shop.SetWeaponDeem();
   EXPECT_FALSE(IsVisible("gravedigger/Equip"));
   EXPECT_TRUE(IsVisible("basic/Equip"));
+}
+
+TEST_F(ShopTest, TheTotalsAndGainsTakeTheDecimalMarkOfThePlayersLanguage) {
+  const std::pair<SystemLanguage, char> marks[] = {{SystemLanguage::English, '.'},
+                                                   {SystemLanguage::German, ','},
+                                                   {SystemLanguage::French, ','},
+                                                   {SystemLanguage::Japanese, '.'}};
+  for (const auto& [language, mark] : marks) {
+    _setup.language = language;
+    LaunchToTitle();
+    Data().PlayerDefLv(3);
+    Data().PlayerSpeedLv(1);
+    ShopController& shop = Open(SHOP::STATS);
+    const std::string other(1, mark == '.' ? ',' : '.');
+    const std::string texts[] = {shop._userDefText->text(), shop._userSpdText->text(),
+                                 shop._statsList[1]->_showIncText->text()};
+    for (const std::string& text : texts) {
+      EXPECT_NE(text.find(mark), text.npos) << text;
+      EXPECT_EQ(text.find(other), text.npos) << text;
+    }
+  }
 }
 
 TEST_F(ShopTest, FundsAndOwnershipAreTestedAgainAtPayment) {

@@ -1,5 +1,6 @@
 #include "foundation/text/LocalText.h"
 
+#include "foundation/data/DataManager.h"
 #include "foundation/text/LocalTextData.h"
 
 namespace vorne {
@@ -22,6 +23,10 @@ std::string FillPlaceholders(std::string_view pattern, const std::vector<TextArg
     at = close;
   }
   return text;
+}
+
+std::string LocalNumber(double value) {
+  return GeneralNumber(value, DataManager::Instance() ? DataManager::Instance()->_languageKey() : "");
 }
 
 KeyedText LocalText(std::string_view key) { return {LocalTextData::GetLocalText(key, ""), std::string(key)}; }

@@ -10,10 +10,14 @@
 
 namespace vorne {
 
-/// A value for a text's placeholder. Fractions take the general number format.
+/// A fraction in the general number format, with the decimal mark of the player's language: "12.5" in
+/// English, "12,5" in German.
+std::string LocalNumber(double value);
+
+/// A value for a text's placeholder. Fractions are written as the player's language writes them.
 struct TextArgument {
   TextArgument(std::integral auto value) : text(std::to_string(value)) {}
-  TextArgument(std::floating_point auto value) : text(GeneralNumber(value)) {}
+  TextArgument(std::floating_point auto value) : text(LocalNumber(value)) {}
   TextArgument(std::convertible_to<std::string_view> auto const& value) : text(std::string_view(value)) {}
 
   std::string text;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -18,9 +20,23 @@ std::string_view Bare(std::string_view text) {
   return text;
 }
 
+/// Whether a language writes a decimal comma. Of the game's languages, English, Japanese, Korean and Chinese
+/// write a point; the European ones write a comma.
+bool WritesDecimalComma(std::string_view language) {
+  std::string code(language.substr(0, language.find_first_of("_-.@")));
+  std::ranges::transform(code, code.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  static constexpr std::array<std::string_view, 7> kComma = {"de", "es", "fr", "it", "pt", "ru", "tr"};
+  return std::ranges::find(kComma, code) != kComma.end();
+}
+
 }  // namespace
 
-std::string GeneralNumber(double value) { return value == 0 ? "0" : fmt::format("{:.7G}", value); }
+std::string GeneralNumber(double value, std::string_view language) {
+  std::string text = value == 0 ? "0" : fmt::format("{:.7G}", value);
+  if (WritesDecimalComma(language)) std::ranges::replace(text, '.', ',');
+  return text;
+}
 
 std::optional<int> ParseWhole(std::string_view text) {
   text = Bare(text);

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-// Numbers to and from text, the same under every locale, and sums that cannot wrap.
+// Numbers to and from text, the same under every locale unless a language is asked for, and sums that cannot
+// wrap.
 namespace vorne {
 
 /// The nearest int.
@@ -19,8 +20,10 @@ constexpr int Saturate(std::int64_t value) {
 constexpr int SaturatingAdd(int a, int b) { return Saturate(std::int64_t{a} + b); }
 constexpr int SaturatingMultiply(int a, int b) { return Saturate(std::int64_t{a} * b); }
 
-/// The general number format: up to seven significant digits and no trailing zeros.
-std::string GeneralNumber(double value);
+/// The general number format: up to seven significant digits, no trailing zeros and no grouping of thousands.
+/// The decimal mark is the one `language` writes ("de", "pt_BR", "FR": a comma); with no language, as in the
+/// saved files, it is the point, which every locale reads back.
+std::string GeneralNumber(double value, std::string_view language = {});
 
 /// A whole number, perhaps signed and between blanks. One too large for an int saturates.
 std::optional<int> ParseWhole(std::string_view text);

@@ -13,7 +13,7 @@ const UpgradeItemSprite& ShopSprites() { return *Passives()._sprite; }
 
 std::string TotalText(float total) {
   constexpr double kSteps = 10'000;
-  return GeneralNumber(std::round(total * kSteps) / kSteps);
+  return LocalNumber(std::round(total * kSteps) / kSteps);
 }
 
 std::string DamageText(float damage) { return FormatText("{0} DMG", damage); }
