@@ -23,6 +23,7 @@ TEST_F(CheckTest, FindsWhatIsWrongWithATranslation) {
       {"FR", "{0} d'or !", "TEXT_GOLD in FR wants a no-break space at \" !\""},
       {"FR", "{0} «\u00a0or\u00a0»?", "TEXT_GOLD in FR wants a no-break space at \"»?\""},
       {"FR", "{0} « or\u00a0»", "TEXT_GOLD in FR wants a no-break space at \" « \""},
+      {"DE", "{0} von 50000 Gold", "TEXT_GOLD in DE writes a number of five digits without grouping them"},
   };
   for (const auto& [column, text, complaint] : cases) {
     TableRow row = sound;

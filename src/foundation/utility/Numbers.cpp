@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -20,21 +19,26 @@ std::string_view Bare(std::string_view text) {
   return text;
 }
 
-/// Whether a language writes a decimal comma. Of the game's languages, English, Japanese, Korean and Chinese
-/// write a point; the European ones write a comma.
-bool WritesDecimalComma(std::string_view language) {
+}  // namespace
+
+NumberMarks NumberMarksOf(std::string_view language) {
   std::string code(language.substr(0, language.find_first_of("_-.@")));
   std::ranges::transform(code, code.begin(),
                          [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  static constexpr std::array<std::string_view, 7> kComma = {"de", "es", "fr", "it", "pt", "ru", "tr"};
-  return std::ranges::find(kComma, code) != kComma.end();
+  // English, Japanese, Korean and Chinese keep English's marks. French, Spanish and Russian part the
+  // thousands with a space that no line breaks at.
+  constexpr std::string_view kNoBreakSpace = "\u00a0";
+  static constexpr std::pair<std::string_view, NumberMarks> kMarks[] = {
+      {"de", {',', "."}},          {"it", {',', "."}},           {"pt", {',', "."}},
+      {"tr", {',', "."}},          {"es", {',', kNoBreakSpace}}, {"fr", {',', kNoBreakSpace}},
+      {"ru", {',', kNoBreakSpace}}};
+  const auto found = std::ranges::find(kMarks, code, &std::pair<std::string_view, NumberMarks>::first);
+  return found == std::end(kMarks) ? NumberMarks{} : found->second;
 }
-
-}  // namespace
 
 std::string GeneralNumber(double value, std::string_view language) {
   std::string text = value == 0 ? "0" : fmt::format("{:.7G}", value);
-  if (WritesDecimalComma(language)) std::ranges::replace(text, '.', ',');
+  std::ranges::replace(text, '.', NumberMarksOf(language).decimal);
   return text;
 }
 

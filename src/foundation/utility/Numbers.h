@@ -20,6 +20,15 @@ constexpr int Saturate(std::int64_t value) {
 constexpr int SaturatingAdd(int a, int b) { return Saturate(std::int64_t{a} + b); }
 constexpr int SaturatingMultiply(int a, int b) { return Saturate(std::int64_t{a} * b); }
 
+/// How a language writes a number: its decimal mark, and what stands between groups of three digits.
+struct NumberMarks {
+  char decimal = '.';
+  std::string_view thousands = ",";
+};
+
+/// For a locale such as "de" or "pt_BR", or a column of the text sheet such as "FR". With none, English's.
+NumberMarks NumberMarksOf(std::string_view language);
+
 /// The general number format: up to seven significant digits, no trailing zeros and no grouping of thousands.
 /// The decimal mark is the one `language` writes ("de", "pt_BR", "FR": a comma); with no language, as in the
 /// saved files, it is the point, which every locale reads back.

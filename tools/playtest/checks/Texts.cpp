@@ -12,6 +12,8 @@
 #include "engine/text/Utf8.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/text/LocalTextData.h"
+#include "foundation/utility/Numbers.h"
+#include "foundation/utility/ZQStringParser.h"
 #include "playtest/Setup.h"
 #include "playtest/Words.h"
 #include "playtest/checks/Checks.h"
@@ -55,6 +57,8 @@ void CheckCell(const TableRow& row, std::string_view column) {
       complain(fmt::format("needs U+{:04X}, which no font has", static_cast<unsigned>(code)));
   }
   if (column == "FR") CheckFrenchSpaces(codes, complain);
+  static const std::regex ungrouped(R"(\d{5,})");
+  if (std::regex_search(text, ungrouped)) complain("writes a number of five digits without grouping them");
 }
 
 /// The names that the code builds from a number or a word.
@@ -84,15 +88,38 @@ float StatedAmount(const PassiveData& skill) {
   }
 }
 
+std::string EscapedForRegex(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (std::string_view(R"(\^$.|?*+()[]{})").find(c) != std::string_view::npos) escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
+/// The numbers that a text states, read as its language writes them: "10.000" is ten thousand in German, and
+/// so is "1 万" in Chinese.
+std::vector<double> StatedNumbers(const std::string& text, std::string_view column) {
+  const NumberMarks marks = NumberMarksOf(column);
+  const std::string thousands = EscapedForRegex(marks.thousands),
+                    decimal = EscapedForRegex({&marks.decimal, 1});
+  const std::regex numeral(
+      fmt::format(R"((\d{{1,3}}(?:{0}\d{{3}})+|\d+)(?:{1}(\d+))?( ?(?:万|萬))?)", thousands, decimal));
+  std::vector<double> numbers;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), numeral); match != std::sregex_iterator();
+       ++match) {
+    std::string digits = ZQ::ReplaceAll((*match)[1].str(), std::string(marks.thousands), "");
+    if ((*match)[2].matched) digits += "." + (*match)[2].str();
+    numbers.push_back(Parse<double>(digits) * ((*match)[3].matched ? 10'000 : 1));
+  }
+  return numbers;
+}
+
 void CheckStates(const std::string& key, float number) {
-  static const std::regex numeral(R"(\d+([.,]\d+)?)");
   for (int language = 0; language < kLanguages; ++language) {
     const char* column = LocalTextData::ColumnOf(static_cast<ZQ::ZQ_LANGUAGE>(language));
-    const auto isIt = [number](std::string written) {
-      std::ranges::replace(written, ',', '.');
-      return std::abs(Parse<float>(written) - number) < 1e-3f;
-    };
-    if (std::ranges::none_of(Matches(LocalTextData::GetLocalText(key, column), numeral), isIt))
+    const auto isIt = [number](double stated) { return std::abs(stated - number) < 1e-3; };
+    if (std::ranges::none_of(StatedNumbers(LocalTextData::GetLocalText(key, column), column), isIt))
       Log::Error(fmt::format("{} in {} does not say {:g}", key, column, number));
   }
 }
