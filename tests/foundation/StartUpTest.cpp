@@ -2,6 +2,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <climits>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -66,6 +68,20 @@ HttpResponse Changed(Table table, const char* pointer, Json value) {
   Json json = Json::parse(Shipped(table));
   json.at(Json::json_pointer(pointer)) = std::move(value);
   return {200, json.dump()};
+}
+
+/// The shipped table with `edit` done to each element of the array at `pointer`.
+HttpResponse EachChanged(Table table, const char* pointer, const std::function<void(Json&)>& edit) {
+  Json json = Json::parse(Shipped(table));
+  for (Json& element : json.at(Json::json_pointer(pointer))) edit(element);
+  return {200, json.dump()};
+}
+
+/// A value that JSON can be written with but a document cannot hold, such as 1e400.
+HttpResponse Written(Table table, const char* pointer, std::string_view text) {
+  std::string body = Changed(table, pointer, "@@").body;
+  body.replace(body.find("\"@@\""), 4, text);
+  return {200, body};
 }
 
 class StartUpTest : public GameFixture {
@@ -146,6 +162,42 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
       {Talk, Changed(Talk, "/Talk_Title/4", "TEXT_NOWHERE"), "TEXT_NOWHERE"},
       {Achievement, {200, "header\n0,\"a,b\",c,PLAYCOUNT,many,GOLD,1"}, "\"many\""},
       {Settings, Changed(Settings, "/GameSettings/secret_hp", {1, 2, 3}), "tiers"},
+      // Sums that would wrap.
+      {Enemy, Changed(Enemy, "/Enemy/8/goldDrop", {INT_MAX, INT_MAX}),
+       "\"MON_GOLD_1_NORMAL\" needs goldDrop"},
+      {Enemy, Changed(Enemy, "/Enemy/0/goldDrop", {100000000, 100000000}), "goldDrop from 1 to 100000,"},
+      {Weapon, Changed(Weapon, "/SPWeaponData/2/unlockPrice", INT_MAX), "\"wasp\" needs unlockPrice"},
+      {Achievement,
+       {200, "h\n0,TEXT_GOAL_RUNS_1,TEXT_GOAL_RUNS_1_DESC,PLAYCOUNT,3,GOLD,2147483647"},
+       "reward"},
+      // Waits that nothing would end.
+      {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/0/stateTime", 0),
+       "stateTime above 0 for \"Idle\""},
+      {Sequence, Changed(Sequence, "/Sequence/GUARDIAN_1/0", {{"stateName", "Idle"}, {"stateTime", "NaN"}}),
+       "whose clip for MON_GUARDIAN_1"},
+      {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/1/stateName", "Attack6"),
+       "\"Attack6\", whose clip"},
+      {Sequence, Changed(Sequence, "/Sequence/SWIFTER_1/0/stateTime", 1e6), "stateTime from 0 to 10"},
+      {Settings, Changed(Settings, "/GameSettings/justGuardStopMotionTime", 1e6), "justGuardStopMotionTime"},
+      {Player, Changed(Player, "/PlayerData/justGuardTime", -1), "\"PlayerData\" needs justGuardTime"},
+      {Stage, Changed(Stage, "/StageLevelData/3/enemyRegenCooltime", 0),
+       "\"WAVE1_BOSS\" needs enemyRegenCooltime"},
+      {Settings, Changed(Settings, "/GameSettings/ghost_reviveSec/2", 0), "ghost_reviveSec from 1"},
+      {Passive, Changed(Passive, "/PassiveSkillData/7/value", -1), "\"speed_1\" needs value"},
+      // Each blamed on the table that holds it.
+      {Player, Changed(Player, "/PlayerData/skillShotReloadCount", 1),
+       "\"PlayerData\" needs a skillShotReloadCount above"},
+      {Upgrade, Changed(Upgrade, "/UpgradeData/2/increaseAmount", 1e6),
+       "\"UpgradeData[2]\" needs increaseAmount"},
+      {Enemy, Changed(Enemy, "/Enemy/0/hp", 1e6), "\"MON_GUARDIAN_1_NORMAL\" needs hp"},
+      // Answers that say where they went wrong.
+      {Talk, {200, ""}, "it is empty"},
+      {Enemy, Changed(Enemy, "/Enemy/4/type", ""), "Enemy[4].type is missing or empty"},
+      {Passive, EachChanged(Passive, "/PassiveSkillData", [](Json& row) { row.erase("id"); }),
+       "[0].id is missing"},
+      {Enemy, Written(Enemy, "/Enemy/3/hp", "1e400"), "too large to read, in Enemy[3].hp"},
+      {Stage, Written(Stage, "/StageLevelData/2/enemyPoolData/1/ratio", "-1e999"),
+       "in StageLevelData[2].enemyPoolData[1].ratio"},
   };
   _setup.savedValues = {{"Gold", "500"}, {"EquippedGun", "3"}};
   Launch();
