@@ -16,6 +16,9 @@
 #include "foundation/text/DataIOManager.h"
 #include "foundation/text/LocalText.h"
 #include "foundation/text/LocalTextData.h"
+#include "playtest/Commands.h"
+#include "playtest/Profiles.h"
+#include "playtest/bots/Autopilot.h"
 #include "support/FakeHttp.h"
 #include "support/GameFixture.h"
 #include "support/LoopbackListener.h"
@@ -219,6 +222,32 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
   EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
   EXPECT_EQ(fs::last_write_time(save), written);
   EXPECT_FALSE(fs::exists(Files::LastGoodCopy(save)));
+}
+
+// What the bounds let through at their edges still makes a run that ends, with gold that fills up rather than
+// wraps, and a tutorial whose just guard can be made.
+TEST_F(StartUpTest, TablesAtTheEdgesOfTheirBoundsArePlayedToTheRunsEnd) {
+  using enum Table;
+  using playtest::Profile;
+  const auto richest = [](Json& row) { row["goldDrop"] = {100000, 100000}; };
+  constexpr int kPurse = INT_MAX - 1000;
+  const std::tuple<Table, HttpResponse, Profile, int> cases[] = {
+      {Enemy, EachChanged(Enemy, "/Enemy", richest), Profile::Starter, INT_MAX},
+      {Settings, Changed(Settings, "/GameSettings/justGuardStopMotionTime", 0.5), Profile::Starter, kPurse},
+      {Player, Changed(Player, "/PlayerData/justGuardTime", 0.05), Profile::Untouched, kPurse},
+  };
+  for (const auto& [table, answer, profile, least] : cases) {
+    _setup.profile = profile;
+    _setup.savedValues = {{"Gold", std::to_string(kPurse)}};
+    LaunchWith(table, answer);
+    ASSERT_TRUE(game().WaitUntil([this] { return game().world().SceneIndex() == kTitleScene; }, 20))
+        << FileName(table) << ": " << Progress();
+    playtest::Autopilot pilot(game(), playtest::SkillNamed("novice"), 1);
+    pilot.StartRun();
+    const playtest::RunRecord run = pilot.PlayRun(playtest::kLongestRunMinutes);
+    EXPECT_GT(run.kills, 0) << FileName(table);
+    EXPECT_GE(Data()._coin(), least) << FileName(table) << " after " << run.kills << " kills";
+  }
 }
 
 TEST_F(StartUpTest, ASoundThatCannotBeLoadedIsNamed) {
