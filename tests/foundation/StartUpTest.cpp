@@ -4,7 +4,9 @@
 
 #include <climits>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/Files.h"
@@ -91,8 +93,11 @@ class StartUpTest : public GameFixture {
  protected:
   static const std::string& Progress() { return Data().ShowProgress->text(); }
 
-  /// Starts from a stand-in server that gives one answer of the test's choosing.
+  /// Starts with one answer of the test's choosing: a table that is sent whole comes from a web server on
+  /// this machine, and a failed download from a stand-in. Returns once the title has come or the start is
+  /// refused.
   void LaunchWith(Table odd, const HttpResponse& answer) {
+    if (answer.Ok() && answer.error.empty()) return LaunchServing(odd, answer.body);
     _setup.game.tableServer = "tables";
     _setup.start = [=](World& world, const GameOptions& options) {
       auto& responses = Platform::Get().Use<FakeHttp>().responses;
@@ -104,7 +109,28 @@ class StartUpTest : public GameFixture {
       StartGame(world, options);
     };
     Launch();
+    game().Wait(8);
   }
+
+  void LaunchServing(Table odd, const std::string& body) {
+    _server.reset();
+    _served = std::make_unique<Files::TemporaryFolder>();
+    fs::copy("assets/tables", _served->Path());
+    Files::Write(_served->Path() / FileName(odd), body);
+    _server.emplace(_served->Path());
+    _setup.game.tableServer = _server->Address();
+    _setup.start = StartGame;
+    Launch();
+    // Steps take no real time here, and downloads do.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (game().world().SceneIndex() == kLaunchScene && !Progress().starts_with("The game cannot start") &&
+           std::chrono::steady_clock::now() < deadline)
+      game().Step();
+  }
+
+ private:
+  std::unique_ptr<Files::TemporaryFolder> _served;
+  std::optional<TableServer> _server;
 };
 
 TEST_F(StartUpTest, GoesThroughItsTextsToTheTitleWithinSixSeconds) {
@@ -193,6 +219,9 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
       {Upgrade, Changed(Upgrade, "/UpgradeData/2/increaseAmount", 1e6),
        "\"UpgradeData[2]\" needs increaseAmount"},
       {Enemy, Changed(Enemy, "/Enemy/0/hp", 1e6), "\"MON_GUARDIAN_1_NORMAL\" needs hp"},
+      {Enemy, Changed(Enemy, "/Enemy/0/hp", 5000), "\"MON_GUARDIAN_1_NORMAL\" needs hp, for the tutorial's"},
+      {Upgrade, Changed(Upgrade, "/UpgradeData/2/increaseAmount", 10),
+       "increaseAmount, for a defence under 100"},
       // Answers that say where they went wrong.
       {Talk, {200, ""}, "it is empty"},
       {Enemy, Changed(Enemy, "/Enemy/4/type", ""), "Enemy[4].type is missing or empty"},
@@ -213,7 +242,6 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
 
   for (const auto& [table, answer, cause] : cases) {
     LaunchWith(table, answer);
-    game().Wait(8);
     ASSERT_EQ(game().world().SceneIndex(), kLaunchScene) << cause;
     EXPECT_NE(Progress().find(FileName(table)), std::string::npos) << Progress();
     EXPECT_NE(Progress().find(cause), std::string::npos) << Progress();
@@ -235,17 +263,19 @@ TEST_F(StartUpTest, TablesAtTheEdgesOfTheirBoundsArePlayedToTheRunsEnd) {
       {Enemy, EachChanged(Enemy, "/Enemy", richest), Profile::Starter, INT_MAX},
       {Settings, Changed(Settings, "/GameSettings/justGuardStopMotionTime", 0.5), Profile::Starter, kPurse},
       {Player, Changed(Player, "/PlayerData/justGuardTime", 0.05), Profile::Untouched, kPurse},
+      {Player, Changed(Player, "/PlayerData/skillShotReloadCount", 100), Profile::Untouched, kPurse},
   };
   for (const auto& [table, answer, profile, least] : cases) {
     _setup.profile = profile;
     _setup.savedValues = {{"Gold", std::to_string(kPurse)}};
     LaunchWith(table, answer);
-    ASSERT_TRUE(game().WaitUntil([this] { return game().world().SceneIndex() == kTitleScene; }, 20))
+    ASSERT_TRUE(game().WaitUntil([this] { return game().world().SceneIndex() == kTitleScene; }, 8))
         << FileName(table) << ": " << Progress();
     playtest::Autopilot pilot(game(), playtest::SkillNamed("novice"), 1);
     pilot.StartRun();
     const playtest::RunRecord run = pilot.PlayRun(playtest::kLongestRunMinutes);
     EXPECT_GT(run.kills, 0) << FileName(table);
+    EXPECT_EQ(game().platform().Prefs().GetInt("Tutorial"), 1) << FileName(table);
     EXPECT_GE(Data()._coin(), least) << FileName(table) << " after " << run.kills << " kills";
   }
 }

@@ -49,6 +49,8 @@ constexpr double kLongestInvincibility = 10;
 constexpr double kShortestSummon = 0.1;
 /// Shot speed per second: a faster gun would fire more than once a step.
 constexpr double kFastestShots = 30;
+constexpr double kSlowestShots = 0.1;
+constexpr double kShortestStep = 0.01;
 /// How many lines the gunner draws from, by TT_TYPE.
 constexpr std::array kTalkLines = {3, 3, 2, 3, 5};
 /// The gunner's states and their ranks. The battle waits for each to interrupt the ones below it.
@@ -181,8 +183,7 @@ class Checker {
     Require(player._attack > 0, "damage above 0");
     RequireWithin(player._attack, 0, kMostAttack, "damage");
     RequireWithin(player._defence, 0, 99, "defence");
-    Require(player._attackRate > 0, "attackRate above 0");
-    RequireWithin(player._attackRate, 0, kFastestShots, "attackRate");
+    RequireWithin(player._attackRate, kSlowestShots, kFastestShots, "attackRate");
     RequireWithin(player._critRate, 0, 1, "critRate");
     RequireWithin(player._critDmgMult, 1, kMostMultiplier, "critDmgMult");
     RequireWithin(player._counterAttackDmgMult, 0, kMostMultiplier, "counterAttackDmgMult");
@@ -222,6 +223,9 @@ class Checker {
       for (const Sequence& step : sequence._seq) {
         RequireKnown(std::ranges::count(kSequenceStates, step._stateName) > 0, "state", step._stateName);
         RequireWithin(step._stateTime, 0, kMostStepSeconds, "stateTime");
+        // A paced clip plays at its length over this time, which must not be so short as to be endless speed.
+        Require(step._stateTime == 0 || step._stateTime >= kShortestStep,
+                fmt::format("a stateTime of 0 or at least {}", Shown(kShortestStep)));
         RequireWithin(step._stateTime_range, 0, step._stateTime, "stateTimeRange");
       }
     }
@@ -254,6 +258,9 @@ class Checker {
               "a clearScore above the one before");
       Require(stage._enemyHpMult > 0, "enemyHpMult above 0");
       RequireWithin(stage._enemyHpMult, 0, kMostMultiplier, "enemyHpMult");
+      // The gauge that rises with time is what ends a run that nobody wins, such as one against an enemy
+      // that guards for ever.
+      Require(stage._secondCP > 0, "secondCP above 0");
       RequireWithin(stage._secondCP, 0, kMostPoints, "secondCP");
       RequireWithin(stage._attackCP, 0, kMostPoints, "attackCP");
       RequireWithin(stage._enemyRegenCoolTime, kShortestSummon, kMostSummonSeconds, "enemyRegenCooltime");
@@ -328,9 +335,8 @@ class Checker {
           break;
         case RELOAD:
         case SHIELD: RequireWithin(passive._amount, 0, kMostPieces, "value"); break;
-        // A share of the time or the gauge.
-        case JUSTGUARD:
-        case CPDOWN: RequireWithin(passive._amount, 0, 1, "value"); break;
+        // Seconds added to the window of a just guard.
+        case JUSTGUARD: RequireWithin(passive._amount, 0, 1, "value"); break;
         default: RequireWithin(passive._amount, 0, kMostMultiplier, "value"); break;
       }
     }
