@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -47,9 +46,11 @@ constexpr double kLongestHitStop = 0.5;
 constexpr double kLongestInvincibility = 10;
 /// Summons closer than this would come every step.
 constexpr double kShortestSummon = 0.1;
-/// Shot speed per second: a faster gun would fire more than once a step.
-constexpr double kFastestShots = 30;
+/// The gunner's own shots a second, before his levels and skills: slower is hardly a gun, and faster is not
+/// aimed.
 constexpr double kSlowestShots = 0.1;
+constexpr double kFastestShots = 30;
+/// A paced step plays its clip within this time, so a shorter one would ask for a speed beyond measure.
 constexpr double kShortestStep = 0.01;
 /// How many lines the gunner draws from, by TT_TYPE.
 constexpr std::array kTalkLines = {3, 3, 2, 3, 5};
@@ -223,7 +224,6 @@ class Checker {
       for (const Sequence& step : sequence._seq) {
         RequireKnown(std::ranges::count(kSequenceStates, step._stateName) > 0, "state", step._stateName);
         RequireWithin(step._stateTime, 0, kMostStepSeconds, "stateTime");
-        // A paced clip plays at its length over this time, which must not be so short as to be endless speed.
         Require(step._stateTime == 0 || step._stateTime >= kShortestStep,
                 fmt::format("a stateTime of 0 or at least {}", Shown(kShortestStep)));
         RequireWithin(step._stateTime_range, 0, step._stateTime, "stateTimeRange");
