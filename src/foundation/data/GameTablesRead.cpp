@@ -13,7 +13,7 @@ E::DIRECTION Facing(const TableValue& row) {
   return row["direction"].Flag() ? E::DIRECTION::LEFT : E::DIRECTION::RIGHT;
 }
 
-/// A text that other rows and tables look things up by, so it cannot be left out.
+/// A text that rows are kept or looked up by, so it cannot be left out.
 std::string Name(const TableValue& value) {
   std::string name = value.Text();
   if (name.empty()) throw std::runtime_error(value.Place() + " is missing or empty, and a row needs it");
@@ -105,7 +105,7 @@ void ReadStages(GameTables& tables, const TableValue& root) {
       ._hitCP = balance["hitCP"].Number(),
       ._justGuardAttackDamage = balance["justGuardAttackDamage"].Whole()};
   for (const TableValue& row : root["StageGoldMonster"].Elements())
-    tables._stageSplit.push_back({row["clearScore"].Whole(), Name(row["stageSplit"])});
+    tables._stageSplit.push_back({row["clearScore"].Whole(), row["stageSplit"].Text()});
 
   for (const TableValue& row : root["StageLevelData"].Elements()) {
     const StageData stage = ReadStage(row);
@@ -143,7 +143,7 @@ void ReadUpgrades(GameTables& tables, const TableValue& root) {
 WeaponData ReadWeapon(const TableValue& row) {
   using enum E::UNLOCKTYPE;
   const std::string kind = row["unlockType"].Text();
-  return {._id = Name(row["id"]),
+  return {._id = row["id"].Text(),
           ._name = row["name"].Text(),
           ._desc = row["desc"].Text(),
           ._damage = row["damage"].Number(),
@@ -161,7 +161,7 @@ WeaponData ReadWeapon(const TableValue& row) {
 CostumeData ReadCostume(const TableValue& row) {
   using enum E::COSTUMETYPE;
   const std::string kind = row["unlockType"].Text();
-  return {._id = Name(row["id"]),
+  return {._id = row["id"].Text(),
           ._name = row["name"].Text(),
           ._desc = row["desc"].Text(),
           ._type = kind == "COIN"      ? COIN
