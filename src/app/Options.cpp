@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <climits>
 #include <random>
 
 #include "engine/core/ParseExactly.h"
@@ -14,6 +17,7 @@ namespace {
 constexpr int kSmallestSide = 180;
 constexpr int kLargestSide = 8192;
 constexpr int kLastPort = 65535;
+constexpr std::size_t kLongestPath = PATH_MAX - 1;
 
 /// The number, if the text is nothing else and it lies in the range.
 template <class Number>
@@ -22,11 +26,43 @@ std::optional<Number> NumberWithin(std::string_view text, Number min, Number max
   return number && *number >= min && *number <= max ? number : std::nullopt;
 }
 
+bool IsHostLetter(char letter) {
+  return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '.';
+}
+
+/// A name or an IPv4 address, or an IPv6 address in brackets, then a port: nothing that the address of a
+/// table could take for a scheme, a user, a path or a query.
 std::string CheckServer(const std::string& address) {
   const size_t colon = address.rfind(':');
-  const bool good = colon != std::string::npos && colon > 0 && address.find('/') == std::string::npos &&
+  const std::string_view host = std::string_view(address).substr(0, colon);
+  const bool bracketed =
+      host.size() > 2 && host.front() == '[' && host.back() == ']' &&
+      std::ranges::all_of(host.substr(1, host.size() - 2), [](char letter) {
+        return std::isxdigit(static_cast<unsigned char>(letter)) || letter == ':' || letter == '.';
+      });
+  const bool named =
+      !host.empty() && std::ranges::all_of(host, IsHostLetter) && host.front() != '-' && host.front() != '.';
+  const bool good = colon != std::string::npos && (bracketed || named) &&
                     NumberWithin(address.substr(colon + 1), 1, kLastPort);
-  return good ? "" : address + " is not HOST:PORT";
+  return good ? "" : address + " is not HOST:PORT, with a port from 1 to 65535 and nothing else";
+}
+
+/// The system refuses longer paths with an error of its own, which would quote the whole path.
+CLI::Validator FolderPath() {
+  return CLI::Validator(
+      [](const std::string& folder) -> std::string {
+        if (folder.empty()) return "the folder's name is empty";
+        if (folder.size() > kLongestPath)
+          return fmt::format("the path is {} bytes long, and one may have at most {}", folder.size(),
+                             kLongestPath);
+        for (const auto& name : std::filesystem::path(folder)) {
+          if (name.native().size() > NAME_MAX)
+            return fmt::format("a name in the path is {} bytes long, and one may have at most {}",
+                               name.native().size(), NAME_MAX);
+        }
+        return "";
+      },
+      "");
 }
 
 std::string CheckSeed(const std::string& seed) {
@@ -41,8 +77,12 @@ std::optional<Options> ReadOptions(int argc, const char* const* argv) {
 
   CLI::App app("Vorne: a gunner holds his ground against the night.", "vorne");
   app.set_version_flag("--version", "Vorne " VORNE_VERSION, "Print the version and exit");
-  app.add_option("--save-dir", options.saveFolder, "The folder that holds the save files")->type_name("DIR");
-  app.add_option("--assets", options.assetFolder, "The folder that holds the baked assets")->type_name("DIR");
+  app.add_option("--save-dir", options.saveFolder, "The folder that holds the save files")
+      ->check(FolderPath())
+      ->type_name("DIR");
+  app.add_option("--assets", options.assetFolder, "The folder that holds the baked assets")
+      ->check(FolderPath())
+      ->type_name("DIR");
   app.add_option("--table-server", game.tableServer, "Fetch the game's tables from a web server")
       ->type_name("HOST:PORT")
       ->check(CheckServer);
@@ -70,7 +110,7 @@ std::optional<Options> ReadOptions(int argc, const char* const* argv) {
   } catch (const CLI::ParseError& error) {
     throw std::runtime_error(fmt::format("{} (see --help)", error.what()));
   }
-  if (options.saveFolder.empty()) options.saveFolder = Files::UserDataFolder() / "vorne";
+  if (app.count("--save-dir") == 0) options.saveFolder = Files::UserDataFolder() / "vorne";
   return options;
 }
 
@@ -78,9 +118,15 @@ GameOptions GameOptionsOfEnvironment() {
   GameOptions options;
   if (const char* url = std::getenv("VORNE_STORE_URL"); url && *url) options.storeUrl = url;
   if (const char* key = std::getenv("VORNE_SAVE_KEY")) options.saveKey = key;
-  if (options.saveKey.size() != GameOptions::kSaveKeyLength) {
+  const std::string& key = options.saveKey;
+  // The cipher takes the key's bytes, so a key typed with accents would not be the key that was meant.
+  if (std::ranges::any_of(key, [](unsigned char byte) { return byte > 0x7f; })) {
+    throw std::runtime_error(fmt::format("VORNE_SAVE_KEY must be {} ASCII characters, and it holds others",
+                                         GameOptions::kSaveKeyLength));
+  }
+  if (key.size() != GameOptions::kSaveKeyLength) {
     throw std::runtime_error(fmt::format("VORNE_SAVE_KEY must be {} ASCII characters long, not {}",
-                                         GameOptions::kSaveKeyLength, options.saveKey.size()));
+                                         GameOptions::kSaveKeyLength, key.size()));
   }
   return options;
 }

@@ -1,7 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <tuple>
 #include <vector>
 
 #include "app/App.h"
@@ -31,6 +35,50 @@ TEST(OptionsTest, ReadsGoodOptionsAndRefusesBadOnes) {
   setenv("VORNE_SAVE_KEY", "short", 1);
   EXPECT_THROW(Read({}), std::runtime_error);
   unsetenv("VORNE_SAVE_KEY");
+}
+
+/// What the game prints and how it exits, run as a player would run it, with no display to fall back on.
+std::pair<std::string, int> RunGameAs(const std::string& environment, const std::string& arguments) {
+  const std::string command = fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY {} {} {} 2>&1", environment,
+                                          (Files::ProgramFolder() / "vorne").string(), arguments);
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  for (char buffer[256]; std::fgets(buffer, sizeof buffer, pipe);) output += buffer;
+  const int status = pclose(pipe);
+  return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(OptionsTest, EveryRefusalIsOneLineAndExitsWithOne) {
+  const Files::TemporaryFolder saves;
+  const std::string ownSaves = "--save-dir " + saves.Path().string();
+  const std::string longName(300, 'a');
+  std::string longPath, accented;
+  for (int i = 0; i < 2100; ++i) longPath += "a/";
+  for (int i = 0; i < 16; ++i) accented += "\u00e9";
+  const std::tuple<std::string, std::string, const char*> cases[] = {
+      {"VORNE_SAVE_KEY=short", "", "32 ASCII characters long, not 5"},
+      // Sixteen letters of two bytes each are 32 bytes, but no key.
+      {"VORNE_SAVE_KEY=" + accented, "", "32 ASCII characters, and it holds others"},
+      {"VORNE_SAVE_KEY=" + accented + accented, "", "32 ASCII characters, and it holds others"},
+      {"", "--save-dir ''", "--save-dir: the folder's name is empty"},
+      {"", ownSaves + " --table-server '127.0.0.1?:18790'", "is not HOST:PORT"},
+      {"", ownSaves + " --table-server user:pass@host:80", "is not HOST:PORT"},
+      {"", ownSaves + " --table-server http://host:80", "is not HOST:PORT"},
+      {"", ownSaves + " --table-server host:80/Web", "is not HOST:PORT"},
+      {"", ownSaves + " --table-server host:0", "is not HOST:PORT"},
+      {"", ownSaves + " --assets " + longName, "--assets: a name in the path is 300 bytes long"},
+      {"", ownSaves + " --assets " + longPath, "--assets: the path is 4200 bytes long"},
+      {"", ownSaves + " --size abc", "the size abc is not WIDTHxHEIGHT"},
+      {"", ownSaves + " --nonsense", "--nonsense"},
+      {"", ownSaves, "there is no display to open a window on: start the game from a desktop session"},
+  };
+  for (const auto& [environment, arguments, answer] : cases) {
+    const auto [output, status] = RunGameAs(environment, arguments);
+    EXPECT_EQ(status, 1) << arguments;
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    EXPECT_TRUE(output.starts_with("vorne: ")) << output;
+    EXPECT_NE(output.find(answer), std::string::npos) << output;
+  }
 }
 
 TEST(PackingListTest, NoticesAFileThatIsCutShortOrGone) {

@@ -2,7 +2,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <climits>
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/Files.h"
@@ -14,6 +18,9 @@
 #include "foundation/text/DataIOManager.h"
 #include "foundation/text/LocalText.h"
 #include "foundation/text/LocalTextData.h"
+#include "playtest/Commands.h"
+#include "playtest/Profiles.h"
+#include "playtest/bots/Autopilot.h"
 #include "support/FakeHttp.h"
 #include "support/GameFixture.h"
 #include "support/LoopbackListener.h"
@@ -68,12 +75,29 @@ HttpResponse Changed(Table table, const char* pointer, Json value) {
   return {200, json.dump()};
 }
 
+/// The shipped table with `edit` done to each element of the array at `pointer`.
+HttpResponse EachChanged(Table table, const char* pointer, const std::function<void(Json&)>& edit) {
+  Json json = Json::parse(Shipped(table));
+  for (Json& element : json.at(Json::json_pointer(pointer))) edit(element);
+  return {200, json.dump()};
+}
+
+/// A value that JSON can be written with but a document cannot hold, such as 1e400.
+HttpResponse Written(Table table, const char* pointer, std::string_view text) {
+  std::string body = Changed(table, pointer, "@@").body;
+  body.replace(body.find("\"@@\""), 4, text);
+  return {200, body};
+}
+
 class StartUpTest : public GameFixture {
  protected:
   static const std::string& Progress() { return Data().ShowProgress->text(); }
 
-  /// Starts from a stand-in server that gives one answer of the test's choosing.
+  /// Starts with one answer of the test's choosing: a table that is sent whole comes from a web server on
+  /// this machine, and a failed download from a stand-in. Returns once the title has come or the start is
+  /// refused.
   void LaunchWith(Table odd, const HttpResponse& answer) {
+    if (answer.Ok() && answer.error.empty()) return LaunchServing(odd, answer.body);
     _setup.game.tableServer = "tables";
     _setup.start = [=](World& world, const GameOptions& options) {
       auto& responses = Platform::Get().Use<FakeHttp>().responses;
@@ -85,7 +109,28 @@ class StartUpTest : public GameFixture {
       StartGame(world, options);
     };
     Launch();
+    game().Wait(8);
   }
+
+  void LaunchServing(Table odd, const std::string& body) {
+    _server.reset();
+    _served = std::make_unique<Files::TemporaryFolder>();
+    fs::copy("assets/tables", _served->Path());
+    Files::Write(_served->Path() / FileName(odd), body);
+    _server.emplace(_served->Path());
+    _setup.game.tableServer = _server->Address();
+    _setup.start = StartGame;
+    Launch();
+    // Steps take no real time here, and downloads do.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (game().world().SceneIndex() == kLaunchScene && !Progress().starts_with("The game cannot start") &&
+           std::chrono::steady_clock::now() < deadline)
+      game().Step();
+  }
+
+ private:
+  std::unique_ptr<Files::TemporaryFolder> _served;
+  std::optional<TableServer> _server;
 };
 
 TEST_F(StartUpTest, GoesThroughItsTextsToTheTitleWithinSixSeconds) {
@@ -146,6 +191,45 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
       {Talk, Changed(Talk, "/Talk_Title/4", "TEXT_NOWHERE"), "TEXT_NOWHERE"},
       {Achievement, {200, "header\n0,\"a,b\",c,PLAYCOUNT,many,GOLD,1"}, "\"many\""},
       {Settings, Changed(Settings, "/GameSettings/secret_hp", {1, 2, 3}), "tiers"},
+      // Sums that would wrap.
+      {Enemy, Changed(Enemy, "/Enemy/8/goldDrop", {INT_MAX, INT_MAX}),
+       "\"MON_GOLD_1_NORMAL\" needs goldDrop"},
+      {Enemy, Changed(Enemy, "/Enemy/0/goldDrop", {100000000, 100000000}), "goldDrop from 1 to 100000,"},
+      {Weapon, Changed(Weapon, "/SPWeaponData/2/unlockPrice", INT_MAX), "\"wasp\" needs unlockPrice"},
+      {Achievement,
+       {200, "h\n0,TEXT_GOAL_RUNS_1,TEXT_GOAL_RUNS_1_DESC,PLAYCOUNT,3,GOLD,2147483647"},
+       "reward"},
+      // Waits that nothing would end.
+      {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/0/stateTime", 0),
+       "stateTime above 0 for \"Idle\""},
+      {Sequence, Changed(Sequence, "/Sequence/GUARDIAN_1/0", {{"stateName", "Idle"}, {"stateTime", "NaN"}}),
+       "whose clip for MON_GUARDIAN_1"},
+      {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/1/stateName", "Attack6"),
+       "\"Attack6\", whose clip"},
+      {Sequence, Changed(Sequence, "/Sequence/SWIFTER_1/0/stateTime", 1e6), "stateTime from 0 to 10"},
+      {Settings, Changed(Settings, "/GameSettings/justGuardStopMotionTime", 1e6), "justGuardStopMotionTime"},
+      {Player, Changed(Player, "/PlayerData/justGuardTime", -1), "\"PlayerData\" needs justGuardTime"},
+      {Stage, Changed(Stage, "/StageLevelData/3/enemyRegenCooltime", 0),
+       "\"WAVE1_BOSS\" needs enemyRegenCooltime"},
+      {Settings, Changed(Settings, "/GameSettings/ghost_reviveSec/2", 0), "ghost_reviveSec from 1"},
+      {Passive, Changed(Passive, "/PassiveSkillData/7/value", -1), "\"speed_1\" needs value"},
+      // Each blamed on the table that holds it.
+      {Player, Changed(Player, "/PlayerData/skillShotReloadCount", 1),
+       "\"PlayerData\" needs a skillShotReloadCount above"},
+      {Upgrade, Changed(Upgrade, "/UpgradeData/2/increaseAmount", 1e6),
+       "\"UpgradeData[2]\" needs increaseAmount"},
+      {Enemy, Changed(Enemy, "/Enemy/0/hp", 1e6), "\"MON_GUARDIAN_1_NORMAL\" needs hp"},
+      {Enemy, Changed(Enemy, "/Enemy/0/hp", 5000), "\"MON_GUARDIAN_1_NORMAL\" needs hp, for the tutorial's"},
+      {Upgrade, Changed(Upgrade, "/UpgradeData/2/increaseAmount", 10),
+       "increaseAmount, for a defence under 100"},
+      // Answers that say where they went wrong.
+      {Talk, {200, ""}, "it is empty"},
+      {Enemy, Changed(Enemy, "/Enemy/4/type", ""), "Enemy[4].type is missing or empty"},
+      {Passive, EachChanged(Passive, "/PassiveSkillData", [](Json& row) { row.erase("id"); }),
+       "[0].id is missing"},
+      {Enemy, Written(Enemy, "/Enemy/3/hp", "1e400"), "too large to read, in Enemy[3].hp"},
+      {Stage, Written(Stage, "/StageLevelData/2/enemyPoolData/1/ratio", "-1e999"),
+       "in StageLevelData[2].enemyPoolData[1].ratio"},
   };
   _setup.savedValues = {{"Gold", "500"}, {"EquippedGun", "3"}};
   Launch();
@@ -158,7 +242,6 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
 
   for (const auto& [table, answer, cause] : cases) {
     LaunchWith(table, answer);
-    game().Wait(8);
     ASSERT_EQ(game().world().SceneIndex(), kLaunchScene) << cause;
     EXPECT_NE(Progress().find(FileName(table)), std::string::npos) << Progress();
     EXPECT_NE(Progress().find(cause), std::string::npos) << Progress();
@@ -167,6 +250,34 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
   EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
   EXPECT_EQ(fs::last_write_time(save), written);
   EXPECT_FALSE(fs::exists(Files::LastGoodCopy(save)));
+}
+
+// What the bounds let through at their edges still makes a run that ends, with gold that fills up rather than
+// wraps, and a tutorial whose just guard can be made.
+TEST_F(StartUpTest, TablesAtTheEdgesOfTheirBoundsArePlayedToTheRunsEnd) {
+  using enum Table;
+  using playtest::Profile;
+  const auto richest = [](Json& row) { row["goldDrop"] = {100000, 100000}; };
+  constexpr int kPurse = INT_MAX - 1000;
+  const std::tuple<Table, HttpResponse, Profile, int> cases[] = {
+      {Enemy, EachChanged(Enemy, "/Enemy", richest), Profile::Starter, INT_MAX},
+      {Settings, Changed(Settings, "/GameSettings/justGuardStopMotionTime", 0.5), Profile::Starter, kPurse},
+      {Player, Changed(Player, "/PlayerData/justGuardTime", 0.05), Profile::Untouched, kPurse},
+      {Player, Changed(Player, "/PlayerData/skillShotReloadCount", 100), Profile::Untouched, kPurse},
+  };
+  for (const auto& [table, answer, profile, least] : cases) {
+    _setup.profile = profile;
+    _setup.savedValues = {{"Gold", std::to_string(kPurse)}};
+    LaunchWith(table, answer);
+    ASSERT_TRUE(game().WaitUntil([this] { return game().world().SceneIndex() == kTitleScene; }, 8))
+        << FileName(table) << ": " << Progress();
+    playtest::Autopilot pilot(game(), playtest::SkillNamed("novice"), 1);
+    pilot.StartRun();
+    const playtest::RunRecord run = pilot.PlayRun(playtest::kLongestRunMinutes);
+    EXPECT_GT(run.kills, 0) << FileName(table);
+    EXPECT_EQ(game().platform().Prefs().GetInt("Tutorial"), 1) << FileName(table);
+    EXPECT_GE(Data()._coin(), least) << FileName(table) << " after " << run.kills << " kills";
+  }
 }
 
 TEST_F(StartUpTest, ASoundThatCannotBeLoadedIsNamed) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "foundation/services/FitCamera.h"
 #include "foundation/services/PublisherKit.h"
@@ -53,6 +55,9 @@ TEST(NumbersTest, ReadsAndWritesWithoutALocaleAndNeverWraps) {
   EXPECT_EQ(ParseNumber("0,5"), 0.5);
   EXPECT_EQ(ParseNumber("nan"), std::nullopt);
   EXPECT_EQ(SaturatingAdd(INT_MAX, 1), INT_MAX);
+  const std::pair<double, int> blows[] = {
+      {1e12, INT_MAX}, {-1e12, INT_MIN}, {12.9, 12}, {std::nan(""), 0}, {HUGE_VAL, INT_MAX}};
+  for (const auto& [points, dealt] : blows) EXPECT_EQ(SaturateToInt(points), dealt) << points;
   EXPECT_EQ(FormatText("{1} {0} {2:00} {3} {x}", 0.1f * 3, "a", 7), "a 0.3 07 {3} {x}");
 
   ZQ::ZQFloat guarded = 2.7f;

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Body.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/utility/Numbers.h"
 
 namespace vorne {
 namespace {
@@ -23,7 +24,8 @@ void GameManager::CurrentCoin(int coin) {
 }
 
 void GameManager::IncreaseGameCoin(int coin) {
-  CurrentCoin(_currentCoin + coin);
+  // A served table can make kills pay a great deal: the purse fills up rather than wraps.
+  CurrentCoin(SaturatingAdd(_currentCoin, coin));
   Data().AddCoin(coin);
   // The last boss's coins arrive after the run has been stored.
   if (_endingMarked) Data().CoinBeforeShowEnding(_currentCoin);

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "foundation/utility/Numbers.h"
 #include "interface/tutorial/TutorialStep.h"
 
 // Shots, the skill shot and the gauge that loads it.
@@ -53,7 +54,7 @@ void UnitPlayer::EventAttackActive(std::string_view arm) {
   if (arm == "right") FlashMuzzle("_r_", _isCritical ? *_rightCriGunEffect : *_rightGunEffect);
 
   const bool critical = _isCritical;
-  if (_emTest->PlayerAttackToEnemy(static_cast<int>(AttackDmg()), critical)) Skillgauge(_skillgauge + 1);
+  if (_emTest->PlayerAttackToEnemy(SaturateToInt(AttackDmg()), critical)) Skillgauge(_skillgauge + 1);
 }
 
 void UnitPlayer::OnSkillAttack() {
@@ -77,8 +78,7 @@ void UnitPlayer::EventUnitSpecialAttackActive() {
 
   _skillGunEffect->node().Restart();
   Skillgauge(std::max(0, _skillgauge - SkillShotReloadCalc()));
-  _emTest->PlayerSkillAttackToEnemy(static_cast<int>(SkillAttackCalc()),
-                                    _currentPlayerStat._skillShotStunTime);
+  _emTest->PlayerSkillAttackToEnemy(SaturateToInt(SkillAttackCalc()), _currentPlayerStat._skillShotStunTime);
   Game().RemarkOnSkillShot();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/utility/Numbers.h"
 #include "interface/tutorial/TutorialStep.h"
 #include "progression/achievement/AchievemantManager.h"
 
@@ -173,7 +174,7 @@ void UnitPlayer::TakeHit(float damage) {
 }
 
 void UnitPlayer::FillGauge(float points) {
-  Game().DisplayDmg(static_cast<int>(points), /*playerDamage=*/true, node().WorldPosition(), false);
+  Game().DisplayDmg(SaturateToInt(points), /*playerDamage=*/true, node().WorldPosition(), false);
   Game().DecreasePlayerHeart(points);
 }
 

@@ -2,6 +2,7 @@
 #include "enemies/boss/EnemyBoss.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "foundation/utility/Numbers.h"
 
 namespace vorne {
 namespace {
@@ -22,7 +23,7 @@ bool EnemyBoss::UnitDamaged(float damage, bool isCritical, bool /*isGaurd*/) {
   const bool blocked = !_stun && (_isSecret || IsIgnore());
   if (blocked) BlockShot();
 
-  const int dealt = blocked ? 0 : static_cast<int>(damage);
+  const int dealt = blocked ? 0 : SaturateToInt(damage);
   if (IsHellFireBurning()) {
     HitHellFire(dealt, isCritical);
     DropHitOrb(_hellFireTrans->WorldPosition());
@@ -61,7 +62,7 @@ bool EnemyBoss::UnitSkillDamaged(float damage, float time) {
   }
   if (blocked) Game().DisplayBlock(Position());
 
-  const int dealt = blocked ? 0 : static_cast<int>(damage);
+  const int dealt = blocked ? 0 : SaturateToInt(damage);
   if (IsHellFireBurning()) {
     HitHellFire(dealt, false);
     UnitSkillHitEffect();
@@ -81,7 +82,7 @@ void EnemyBoss::UnitCounterDamaged(float multiple) {
   if (shielded) WearShield();
   PlayHitSound();
 
-  const int dealt = spared ? 0 : static_cast<int>(Game().GetPlayerCounterDamage() * multiple);
+  const int dealt = spared ? 0 : SaturateToInt(Game().GetPlayerCounterDamage() * multiple);
   if (dealt == 0) return;
   if (IsHellFireBurning()) {
     HitHellFire(dealt, false);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/utility/Numbers.h"
 
 namespace vorne {
 namespace {
@@ -148,7 +149,8 @@ void EnemyBoss::HideHellFire() {
 }
 
 void EnemyBoss::HitHellFire(int damage, bool isCritical) {
-  _hellFireHp -= damage;
+  // Two blows in one step can both land on a fire that is already out.
+  _hellFireHp = SaturatingAdd(_hellFireHp, -damage);
   _hellFireHPSlider->_amount(Share(_hellFireHp, _hellFireHPMax));
   Game().DisplayDmg(damage, false, _hellFire->WorldPosition(), isCritical);
 }

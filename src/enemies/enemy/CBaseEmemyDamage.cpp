@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "foundation/utility/Numbers.h"
 #include "progression/achievement/AchievemantManager.h"
 
 namespace vorne {
@@ -22,7 +23,7 @@ void CBaseEmemy::UnitDamaged(float damage, bool isCritical, bool isGaurd, bool i
   if (!CanBeHit()) return;
   if (Game().InTutorial()) damage = isMustDead ? kTutorialKill : kTutorialScratch;
   PlayHitSound();
-  const int dealt = static_cast<int>(std::max(damage, 1.0f));
+  const int dealt = SaturateToInt(std::max(damage, 1.0f));
   Game().DisplayDmg(dealt, false, Position(), isCritical);
   LoseHitPoints(dealt);
 
@@ -50,7 +51,7 @@ void CBaseEmemy::UnitCounterDamaged(float multiple) {
   PlayHitSound();
   _counterEffect->Emit(1);
   const int dealt =
-      Game().InTutorial() ? kTutorialScratch : static_cast<int>(Game().GetPlayerCounterDamage() * multiple);
+      Game().InTutorial() ? kTutorialScratch : SaturateToInt(Game().GetPlayerCounterDamage() * multiple);
   LoseHitPoints(dealt);
   Game().DisplayDmg(dealt, false, Position(), false);
 

@@ -1,24 +1,13 @@
 #include "enemies/enemy/EnemyUnit.h"
 
-#include <algorithm>
-
 #include "battle/flow/GameManager.h"
 #include "enemies/enemy/EnemyHP.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/data/EnemyBodies.h"
 
 namespace vorne {
-namespace {
-
-/// The steps whose clip is stretched to last the step's time. "Attack1" is not one of them.
-bool IsPaced(std::string_view stateName) {
-  constexpr std::string_view kPaced[] = {"Attack",    "Attack2",    "Attack3",
-                                         "PreAttack", "PreAttack2", "PreAttack3"};
-  return std::ranges::find(kPaced, stateName) != std::end(kPaced);
-}
-
-}  // namespace
 
 void EnemyUnit::ChangeStateIfLive(E::UNITSTATE state) {
   if (_live) PlayerStateChange(state);
@@ -80,7 +69,7 @@ Routine EnemyUnit::RunSequence() {
 Routine EnemyUnit::PlayStep(Sequence step) {
   PlayerStateChange(StringToState(step._stateName));
   const bool timed = step._stateTime != 0;
-  if (timed && !IsPaced(step._stateName)) {
+  if (!WaitsForItsClip(step)) {
     co_await Seconds{
         Random().Float(step._stateTime - step._stateTime_range, step._stateTime + step._stateTime_range)};
     co_return;

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstring>
 #include <utility>
 
 namespace vorne {
@@ -20,6 +21,7 @@ class CurlRequest final : public HttpRequest {
     curl_easy_setopt(_transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
     curl_easy_setopt(_transfer, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(_transfer, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(_transfer, CURLOPT_ERRORBUFFER, _detail);
     if (curl_multi_add_handle(_driver, _transfer) != CURLM_OK) Finish(CURLE_FAILED_INIT);
   }
 
@@ -54,12 +56,20 @@ class CurlRequest final : public HttpRequest {
     _response.status = static_cast<int>(status);
     if (result == CURLE_OK) return;
     _response.body.clear();
-    _response.error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+    // The library takes anything but a status line for an HTTP that it does not speak, and says so only in
+    // its detail.
+    const bool notHttp = result == CURLE_WEIRD_SERVER_REPLY ||
+                         (result == CURLE_UNSUPPORTED_PROTOCOL &&
+                          (std::strstr(_detail, "HTTP/0.9") || std::strstr(_detail, "HTTP version")));
+    _response.error = result == CURLE_WRITE_ERROR ? "The answer is too large"
+                      : notHttp                   ? "The server's answer is not HTTP"
+                                                  : curl_easy_strerror(result);
   }
 
   CURL* _transfer = curl_easy_init();
   CURLM* _driver = curl_multi_init();
   size_t _maxBytes;
+  char _detail[CURL_ERROR_SIZE] = {};
   bool _done = false;
 };
 

@@ -37,10 +37,10 @@ SystemLanguage LanguageOfLocale(std::string_view locale) {
 }
 
 SystemLanguage LanguageOfEnvironment() {
+  // The first that is set decides, as for every program: LC_ALL=C means no language of the sheet's.
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* locale = std::getenv(variable);
-    const std::string_view code = LanguageCode(locale ? locale : "");
-    if (!code.empty() && code != "C" && code != "POSIX") return LanguageOfLocale(locale);
+    if (locale && *locale) return LanguageOfLocale(locale);
   }
   return Other;
 }

@@ -24,7 +24,7 @@ enum class SystemLanguage {
 /// Reads a locale's name, such as "de_DE.UTF-8", "zh_TW" or "zh-Hans".
 SystemLanguage LanguageOfLocale(std::string_view locale);
 
-/// From LC_ALL, LC_MESSAGES or LANG: the first that names a language.
+/// From LC_ALL, LC_MESSAGES or LANG: the first that is set, even to C.
 SystemLanguage LanguageOfEnvironment();
 
 }  // namespace vorne

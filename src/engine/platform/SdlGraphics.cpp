@@ -72,9 +72,13 @@ SdlGraphics::Video::Video(Mode mode) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
-    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
-      throw std::runtime_error("there is no display to open a window on: DISPLAY is not set");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    const auto isSet = [](const char* variable) { return SDL_getenv(variable) && *SDL_getenv(variable); };
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+      throw std::runtime_error(
+          "there is no display to open a window on: start the game from a desktop session, where DISPLAY or "
+          "WAYLAND_DISPLAY is set");
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("there is no display to open a window on");
 }

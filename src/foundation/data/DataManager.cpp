@@ -9,6 +9,7 @@
 #include "engine/text/LineBreaks.h"
 #include "engine/ui/Label.h"
 #include "foundation/GameOptions.h"
+#include "foundation/data/EnemyBodies.h"
 #include "foundation/data/PassiveManager.h"
 #include "foundation/data/TableChecks.h"
 #include "foundation/data/WWWManager.h"
@@ -153,6 +154,11 @@ void DataManager::CheckAllTables() {
       .hasText = &LocalTextData::HasText,
       .hasGunSprite = [&sprites](const std::string& name) { return sprites._userGunIcon.contains(name); },
       .hasSkillIcon = [&sprites](const std::string& name) { return sprites._userSkillIcon.contains(name); },
+      .clipEnds =
+          [](const std::string& enemy, const std::string& state) {
+            const Clip* clip = StateClip(EnemyRig(enemy), state);
+            return clip && ReportsItsEnd(*clip);
+          },
       .skillIcons = static_cast<int>(sprites._skillOn.size()),
       .enemyAnimators = static_cast<int>(_enemyAnimatorData.size()),
       .guns = kGunSheet.ShippedRows(),

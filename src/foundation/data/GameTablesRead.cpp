@@ -13,6 +13,13 @@ E::DIRECTION Facing(const TableValue& row) {
   return row["direction"].Flag() ? E::DIRECTION::LEFT : E::DIRECTION::RIGHT;
 }
 
+/// A text that rows are kept or looked up by, so it cannot be left out.
+std::string Name(const TableValue& value) {
+  std::string name = value.Text();
+  if (name.empty()) throw std::runtime_error(value.Place() + " is missing or empty, and a row needs it");
+  return name;
+}
+
 template <class Record>
 void AddOnce(std::map<std::string, Record>& rows, const std::string& key, const Record& record) {
   if (!rows.emplace(key, record).second) throw std::runtime_error("\"" + key + "\" is listed twice");
@@ -21,7 +28,7 @@ void AddOnce(std::map<std::string, Record>& rows, const std::string& key, const 
 PlayerData ReadPlayer(const TableValue& root) {
   auto states = std::make_shared<std::map<std::string, PlayerStateData>>();
   for (const TableValue& row : root["PlayerStateData"].Elements()) {
-    const PlayerStateData state{._name = row["name"].Text(),
+    const PlayerStateData state{._name = Name(row["name"]),
                                 ._animName = row["animName"].Text(),
                                 ._rank = row["rank"].Whole(),
                                 ._stateOverTime = row["stateOverTime"].Number(),
@@ -59,14 +66,14 @@ void ReadEnemies(GameTables& tables, const TableValue& root) {
   for (const TableValue& row : root["Enemy"].Elements()) {
     std::vector<int> gold = row["goldDrop"].Wholes();
     gold.resize(2);
-    const EnemyData enemy{._name = row["type"].Text(),
+    const EnemyData enemy{._name = Name(row["type"]),
                           ._hp = row["hp"].Number(),
                           ._attack = row["damage"].Whole(),
                           ._animatorIndex = row["animatorIndex"].Whole(),
                           ._direction = Facing(row),
                           ._appearWaitingTime = row["appearWaitingTime"].Number(),
                           ._command = row["command"].Text(),
-                          ._aiSeq = row["aiSeq"].Text(),
+                          ._aiSeq = Name(row["aiSeq"]),
                           ._minGold = gold[0],
                           ._maxGold = gold[1],
                           ._color = row["color"].Text()};
@@ -78,8 +85,8 @@ void ReadEnemies(GameTables& tables, const TableValue& root) {
 StageData ReadStage(const TableValue& row) {
   std::vector<StagePoolData> pool;
   for (const TableValue& entry : row["enemyPoolData"].Elements())
-    pool.push_back({entry["type"].Text(), entry["ratio"].Number(), entry["killCP"].Number()});
-  return {._name = row["name"].Text(),
+    pool.push_back({Name(entry["type"]), entry["ratio"].Number(), entry["killCP"].Number()});
+  return {._name = Name(row["name"]),
           ._clearScore = row["clearScore"].Whole(),
           ._secondCP = row["secondCP"].Number(),
           ._attackCP = row["attackCP"].Number(),
@@ -115,7 +122,7 @@ void ReadSequences(GameTables& tables, const TableValue& root) {
   for (const std::string& key : tables._seqKey) {
     std::vector<Sequence>& steps = tables._enemySeqData[key]._seq;
     for (const TableValue& step : root["Sequence"][key].Elements())
-      steps.push_back({._stateName = step["stateName"].Text(),
+      steps.push_back({._stateName = Name(step["stateName"]),
                        ._stateTime = step["stateTime"].Number(),
                        ._stateTime_range = step["stateTimeRange"].Number(),
                        ._seqSplit = step["seqSplit"].Flag()});
@@ -127,7 +134,7 @@ void ReadUpgrades(GameTables& tables, const TableValue& root) {
     Upgrade& upgrade = tables._upgradeData.emplace_back()._data;
     upgrade._increaseAmount = row["increaseAmount"].Number();
     for (const TableValue& skill : row["skillUnlock"].Elements())
-      upgrade._skillUnlock.push_back({skill["unlockLevel"].Whole(), skill["passive"].Text()});
+      upgrade._skillUnlock.push_back({skill["unlockLevel"].Whole(), Name(skill["passive"])});
   }
   for (const TableValue& prices : root["UpgradePrice"].Elements())
     tables._upgradePrice.push_back({prices.Wholes()});
@@ -168,7 +175,7 @@ CostumeData ReadCostume(const TableValue& row) {
 
 void ReadPassives(GameTables& tables, const TableValue& root) {
   for (const TableValue& row : root["PassiveSkillData"].Elements()) {
-    const PassiveData passive{._id = row["id"].Text(),
+    const PassiveData passive{._id = Name(row["id"]),
                               ._index = row["iconIndex"].Whole(),
                               ._icon = row["Index"].Text(),
                               ._name = row["name"].Text(),

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <set>
 #include <utility>
 
+#include "foundation/data/EnemyBodies.h"
 #include "foundation/data/PassiveEffect.h"
 
 namespace vorne {
@@ -19,6 +22,36 @@ constexpr int kMagazine = 3;
 constexpr int kMostPieces = 100;
 constexpr float kMinInvincibleSeconds = 0.3f;
 constexpr float kMaxTutorialHitPoints = 1000;
+
+// Bounds far beyond any balance, that keep every sum inside its type: a blow, a run's gold, a price list or a
+// counter then cannot wrap, and no wait outlasts the patience of a player.
+/// Hit points and the blows of enemies.
+constexpr double kMostPoints = 100000;
+/// The gunner's own numbers, which the levels, the gun and the skills multiply.
+constexpr double kMostAttack = 10000;
+constexpr double kMostMultiplier = 100;
+/// Gold from one kill; 400 kills and their doubling stay far inside an int.
+constexpr double kMostGold = 100000;
+constexpr double kMostPrice = 10000000;
+constexpr double kMostTarget = 1000000000;
+constexpr double kMostReward = 1000000;
+/// The longest step of a sequence, the longest stun and the slowest summons.
+constexpr double kMostStepSeconds = 10;
+constexpr double kMostSummonSeconds = 60;
+constexpr double kMostReviveSeconds = 120;
+/// A just guard must fit in a few frames, and its hit-stop stay a flinch.
+constexpr double kShortestJustGuard = 0.05;
+constexpr double kLongestJustGuard = 1;
+constexpr double kLongestHitStop = 0.5;
+constexpr double kLongestInvincibility = 10;
+/// Summons closer than this would come every step.
+constexpr double kShortestSummon = 0.1;
+/// The gunner's own shots a second, before his levels and skills: slower is hardly a gun, and faster is not
+/// aimed.
+constexpr double kSlowestShots = 0.1;
+constexpr double kFastestShots = 30;
+/// A paced step plays its clip within this time, so a shorter one would ask for a speed beyond measure.
+constexpr double kShortestStep = 0.01;
 /// How many lines the gunner draws from, by TT_TYPE.
 constexpr std::array kTalkLines = {3, 3, 2, 3, 5};
 /// The gunner's states and their ranks. The battle waits for each to interrupt the ones below it.
@@ -59,9 +92,16 @@ class Checker {
 
  private:
   void Check(Table table, void (Checker::*check)()) {
-    _table = table;
-    _row.clear();
-    (this->*check)();
+    Check(table, [this, check] { (this->*check)(); });
+  }
+
+  /// Judges under another table's name, and comes back to the one before.
+  void Check(Table table, const std::function<void()>& check) {
+    const Table before = std::exchange(_table, table);
+    const std::string row = std::exchange(_row, "");
+    check();
+    _table = before;
+    _row = row;
   }
 
   /// `need` completes the sentence "<row> needs ...".
@@ -79,8 +119,19 @@ class Checker {
     Require(std::ssize(list) >= least, fmt::format("at least {} {}, not {}", least, what, list.size()));
   }
 
-  void RequireWithin(double value, int least, int most, std::string_view what) const {
-    Require(value >= least && value <= most, fmt::format("{} from {} to {}", what, least, most));
+  /// `field` is the table's own name for the value.
+  void RequireWithin(double value, double least, double most, std::string_view field) const {
+    Require(value >= least && value <= most,
+            fmt::format("{} from {} to {}, not {}", field, Shown(least), Shown(most), Shown(value)));
+  }
+
+  void RequireEachWithin(const auto& values, double least, double most, std::string_view field) const {
+    for (const auto value : values) RequireWithin(value, least, most, field);
+  }
+
+  static std::string Shown(double value) {
+    const bool whole = value == std::trunc(value) && std::abs(value) < 1e15;
+    return whole ? std::to_string(static_cast<long long>(value)) : fmt::format("{:.4g}", value);
   }
 
   void RequireKnown(bool known, std::string_view kind, const std::string& key) const {
@@ -112,7 +163,8 @@ class Checker {
     RequireText(goal._desc);
     Require(goal._achievetype != E::ACHIEVEMANT::MAX_ACHIVEMANT && goal._achievetype != E::ACHIEVEMANT::GUARD,
             "a kind that the game reports");
-    Require(goal._succesCount > 0 && goal._reward >= 0, "a target above 0 and a reward that is not negative");
+    RequireWithin(goal._succesCount, 1, kMostTarget, "target");
+    RequireWithin(goal._reward, 0, kMostReward, "reward");
     Require(goal._rewardType == reward, reward == E::REWARDTYPE::GOLD ? "to pay GOLD" : "to pay COIN");
   }
 
@@ -121,12 +173,30 @@ class Checker {
     for (const auto& [state, rank] : kPlayerStates) {
       Require(player._dicStateData && player._dicStateData->contains(state),
               fmt::format("a row for the state \"{}\"", state));
-      Require(player._dicStateData->at(state)._rank == rank,
-              fmt::format("the rank {} for \"{}\"", rank, state));
+      const PlayerStateData& row = player._dicStateData->at(state);
+      Require(row._rank == rank, fmt::format("the rank {} for \"{}\"", rank, state));
+      _row = state;
+      RequireWithin(row._stateChangeTime, 0, kMostMultiplier, "stateChangeableTime");
+      _row.clear();
     }
-    Require(player._attack > 0 && player._attackRate > 0, "damage and attackRate above 0");
-    RequireWithin(player._skillShotReloadCount, 1, kMostPieces, "a skillShotReloadCount");
-    Require(player._maxSkillShotBullet == kMagazine, fmt::format("a magazine of {}", kMagazine));
+    _row = "PlayerData";
+    RequireWithin(player._hp, 1, kMostPoints, "hp");
+    Require(player._attack > 0, "damage above 0");
+    RequireWithin(player._attack, 0, kMostAttack, "damage");
+    RequireWithin(player._defence, 0, 99, "defence");
+    RequireWithin(player._attackRate, kSlowestShots, kFastestShots, "attackRate");
+    RequireWithin(player._critRate, 0, 1, "critRate");
+    RequireWithin(player._critDmgMult, 1, kMostMultiplier, "critDmgMult");
+    RequireWithin(player._counterAttackDmgMult, 0, kMostMultiplier, "counterAttackDmgMult");
+    RequireWithin(player._superCcounterAttackDmgMult, 0, kMostMultiplier, "superCcounterAttackDmgMult");
+    RequireWithin(player._skillShotDmgMult, 0, kMostMultiplier, "skillShotDmgMult");
+    RequireWithin(player._attackCP, 0, kMostMultiplier, "attackCP");
+    RequireWithin(player._counterAttackCPMult, 0, kMostMultiplier, "counterAttackCPMult");
+    // The tutorial waits for a just guard, so the window must be one that a thumb can hit.
+    RequireWithin(player._justGuardTime, kShortestJustGuard, kLongestJustGuard, "justGuardTime");
+    RequireWithin(player._skillShotStunTime, 0, kMostStepSeconds, "skillShotStunTime");
+    RequireWithin(player._skillShotReloadCount, 1, kMostPieces, "skillShotReloadCount");
+    Require(player._maxSkillShotBullet == kMagazine, fmt::format("a maxSkillShotBullet of {}", kMagazine));
   }
 
   void Enemies() {
@@ -134,27 +204,51 @@ class Checker {
     for (const auto& [type, enemy] : _tables._enemyData) {
       _row = type;
       Require(enemy._hp > 0, "hp above 0");
+      RequireWithin(enemy._hp, 0, kMostPoints, "hp");
+      RequireWithin(enemy._attack, 0, kMostPoints, "damage");
+      RequireWithin(enemy._appearWaitingTime, 0, kMostStepSeconds, "appearWaitingTime");
       Require(enemy._direction == E::DIRECTION::LEFT, "to face left");
       Require(enemy._minGold >= 1 && enemy._maxGold >= enemy._minGold,
               "a goldDrop that rises from 1 or more");
+      RequireWithin(enemy._maxGold, 1, kMostGold, "goldDrop");
       Require(enemy._animatorIndex >= 0 && enemy._animatorIndex < _around.enemyAnimators,
               fmt::format("an animatorIndex below {}", _around.enemyAnimators));
     }
   }
 
+  /// A step that waits for its clip waits for ever unless the clip says when it is done.
   void Sequences() {
     for (const auto& [name, sequence] : _tables._enemySeqData) {
       _row = name;
       RequireAtLeast(sequence._seq, 1, "step");
       for (const Sequence& step : sequence._seq) {
         RequireKnown(std::ranges::count(kSequenceStates, step._stateName) > 0, "state", step._stateName);
-        Require(step._stateTime >= 0 && step._stateTime_range >= 0, "times that are not negative");
+        RequireWithin(step._stateTime, 0, kMostStepSeconds, "stateTime");
+        Require(step._stateTime == 0 || step._stateTime >= kShortestStep,
+                fmt::format("a stateTime of 0 or at least {}", Shown(kShortestStep)));
+        RequireWithin(step._stateTime_range, 0, step._stateTime, "stateTimeRange");
+      }
+    }
+    for (const auto& [type, enemy] : _tables._enemyData) {
+      _row = enemy._aiSeq;
+      for (const Sequence& step : _tables.GetEnemySeqData(enemy._aiSeq)) {
+        if (WaitsForItsClip(step)) {
+          Require(_around.clipEnds(type, step._stateName),
+                  fmt::format("a stateTime above 0 for \"{}\", whose clip for {} never says it is done",
+                              step._stateName, type));
+        }
       }
     }
   }
 
   void Stages() {
-    Require(_tables._stageBalanceData._maxCP > 0, "maxCP above 0");
+    const StageBalanceData& balance = _tables._stageBalanceData;
+    _row = "StageBalanceData";
+    Require(balance._maxCP > 0, "maxCP above 0");
+    RequireWithin(balance._initialEnemyRegenCooltime, 0, kMostSummonSeconds, "initialEnemyRegenCooltime");
+    RequireWithin(balance._minEnemyRegeonCooltime, 0, kMostSummonSeconds, "minEnemyRegeonCooltime");
+    RequireWithin(balance._enemyRegenCooltimeDecreaseMult, 0, kMostMultiplier,
+                  "enemyRegenCooltimeDecreaseMult");
     std::set<std::string> names;
     int score = 0;
     for (const StageData& stage : _tables._stageData) {
@@ -163,11 +257,19 @@ class Checker {
       Require(stage._clearScore > std::exchange(score, stage._clearScore),
               "a clearScore above the one before");
       Require(stage._enemyHpMult > 0, "enemyHpMult above 0");
+      RequireWithin(stage._enemyHpMult, 0, kMostMultiplier, "enemyHpMult");
+      // The gauge that rises with time is what ends a run that nobody wins, such as one against an enemy
+      // that guards for ever.
+      Require(stage._secondCP > 0, "secondCP above 0");
+      RequireWithin(stage._secondCP, 0, kMostPoints, "secondCP");
+      RequireWithin(stage._attackCP, 0, kMostPoints, "attackCP");
+      RequireWithin(stage._enemyRegenCoolTime, kShortestSummon, kMostSummonSeconds, "enemyRegenCooltime");
       RequireAtLeast(stage._stagePoolData, 1, "enemy");
       float weight = 0;
       for (const StagePoolData& entry : stage._stagePoolData) {
         RequireKnown(_tables._enemyData.contains(entry._key), "enemy", entry._key);
         Require(entry._ratio >= 0, "ratios that are not negative");
+        RequireWithin(entry._killCP, 0, kMostPoints, "killCP");
         weight += entry._ratio;
       }
       Require(weight > 0, "a ratio above 0");
@@ -200,13 +302,26 @@ class Checker {
     Require(_tables._stageWaveCount[kWaves] == _tables._stageWaveCount[kWaves - 1] + 1,
             "to be the only endless stage");
 
-    _row = stages.front()._name;
-    for (const StagePoolData& entry : stages.front()._stagePoolData)
-      Require(_tables._enemyData.at(entry._key)._hp * stages.front()._enemyHpMult <= kMaxTutorialHitPoints,
-              "enemies that the tutorial's blows can kill");
+    // The tutorial's blows are few: an enemy too tough for them is the enemy's fault, unless the stage's
+    // multiplier alone makes it so.
+    const StageData& tutorial = stages.front();
+    for (const StagePoolData& entry : tutorial._stagePoolData) {
+      const float hp = _tables._enemyData.at(entry._key)._hp;
+      if (hp * tutorial._enemyHpMult <= kMaxTutorialHitPoints) continue;
+      if (hp <= kMaxTutorialHitPoints) {
+        _row = tutorial._name;
+        RequireWithin(tutorial._enemyHpMult, 0, kMaxTutorialHitPoints / hp,
+                      "enemyHpMult, for the tutorial's blows");
+      }
+      Check(Table::Enemy, [&] {
+        _row = entry._key;
+        RequireWithin(hp, 0, kMaxTutorialHitPoints / tutorial._enemyHpMult, "hp, for the tutorial's blows");
+      });
+    }
   }
 
   void Passives() {
+    using enum E::PASSIVETYPE;
     for (const auto& [id, passive] : _tables._passiveData) {
       _row = id;
       RequireText(passive._name);
@@ -214,25 +329,46 @@ class Checker {
       RequireKnown(_around.hasSkillIcon(passive._icon), "icon", passive._icon);
       Require(passive._index >= 0 && passive._index < _around.skillIcons,
               fmt::format("an iconIndex below {}", _around.skillIcons));
-      if (passive._type == E::PASSIVETYPE::FASTSKILLMOTION) Require(passive._amount < 0, "a negative value");
-      if (passive._type == E::PASSIVETYPE::RELOAD || passive._type == E::PASSIVETYPE::SHIELD)
-        RequireWithin(passive._amount, 0, kMostPieces, "a value");
+      switch (passive._type) {
+        case FASTSKILLMOTION:
+          Require(passive._amount < 0 && passive._amount > -1, "a value between -1 and 0");
+          break;
+        case RELOAD:
+        case SHIELD: RequireWithin(passive._amount, 0, kMostPieces, "value"); break;
+        // Seconds added to the window of a just guard.
+        case JUSTGUARD: RequireWithin(passive._amount, 0, 1, "value"); break;
+        default: RequireWithin(passive._amount, 0, kMostMultiplier, "value"); break;
+      }
     }
   }
 
   void Upgrades() {
     RequireCount(_tables._upgradeData, kStatCount, kStatCount, "stats");
     RequireCount(_tables._upgradePrice, kStatCount, kStatCount, "price lists");
-    for (const UpgradeData& stat : _tables._upgradeData) {
-      RequireCount(stat._data._skillUnlock, kSkillsPerStat, kSkillsPerStat, "skills for each stat");
-      for (const Passive& skill : stat._data._skillUnlock) {
+    for (int stat = 0; stat < kStatCount; ++stat) {
+      const Upgrade& upgrade = _tables._upgradeData[stat]._data;
+      _row = fmt::format("UpgradeData[{}]", stat);
+      RequireWithin(upgrade._increaseAmount, 0, kMostAttack / kMaxStatLevel, "increaseAmount");
+      RequireCount(upgrade._skillUnlock, kSkillsPerStat, kSkillsPerStat, "skills for each stat");
+      for (const Passive& skill : upgrade._skillUnlock) {
         RequirePassive(skill._passive);
         Require(skill._unlockLevel >= 0 && skill._unlockLevel < kMaxStatLevel, "unlock levels within reach");
       }
     }
-    for (const UpgradePrice& prices : _tables._upgradePrice) {
+    const PlayerData& player = _tables._playerData;
+    const int speed = E::Index(E::STATSTYPE::SPD), defence = E::Index(E::STATSTYPE::DEF);
+    _row = fmt::format("UpgradeData[{}]", speed);
+    RequireWithin(_tables._upgradeData[speed]._data._increaseAmount, 0,
+                  (kFastestShots - player._attackRate) / kMaxStatLevel,
+                  "increaseAmount, for the fastest gun");
+    _row = fmt::format("UpgradeData[{}]", defence);
+    RequireWithin(_tables._upgradeData[defence]._data._increaseAmount, 0,
+                  (99 - player._defence) / kMaxStatLevel, "increaseAmount, for a defence under 100");
+    for (int stat = 0; stat < kStatCount; ++stat) {
+      const UpgradePrice& prices = _tables._upgradePrice[stat];
+      _row = fmt::format("UpgradePrice[{}]", stat);
       RequireAtLeast(prices._data, kMaxStatLevel, "prices for each stat");
-      Require(std::ranges::min(prices._data) >= 0, "prices that are not negative");
+      RequireEachWithin(prices._data, 0, kMostPrice, "prices");
     }
   }
 
@@ -240,6 +376,8 @@ class Checker {
     RequireCount(_tables._weaponData, 1, _around.guns, "guns");
     for (const WeaponData& gun : _tables._weaponData) {
       RequireWare(gun, gun._unlockGoldPrice, 255);
+      RequireWithin(gun._unlockGoldPrice, 0, kMostPrice, "unlockPrice");
+      RequireWithin(gun._damage, 0, kMostAttack, "damage");
       RequireKnown(_around.hasGunSprite(gun._assetName), "picture", gun._assetName);
       Require(gun._hitEffect >= 0 && gun._hitEffect < kHitEffects,
               fmt::format("a hitEffect from 1 to {}", kHitEffects));
@@ -248,10 +386,15 @@ class Checker {
 
   void Costumes() {
     RequireCount(_tables._costumeData, 1, _around.costumes, "costumes");
-    for (const CostumeData& costume : _tables._costumeData) RequireWare(costume, costume._unlockPrice, 1);
+    for (const CostumeData& costume : _tables._costumeData) {
+      RequireWare(costume, costume._unlockPrice, 1);
+      RequireWithin(costume._unlockPrice, 0, kMostPrice, "unlockPrice");
+    }
   }
 
-  /// Whatever a player at the top levels wears and carries, the formulas must stay sound.
+  /// Whatever a player at the top levels wears and carries, the formulas must stay sound. What one skill
+  /// can break, the passive table answers for; what the gunner's own numbers leave no room for, the player
+  /// table does.
   void Loadouts() {
     PassiveEffect levels;
     for (const UpgradeData& stat : _tables._upgradeData)
@@ -261,6 +404,7 @@ class Checker {
         player._defence +
         kMaxStatLevel * _tables._upgradeData[E::Index(E::STATSTYPE::DEF)]._data._increaseAmount;
 
+    int mostReload = 0;
     for (const WeaponData& gun : _tables._weaponData) {
       for (const CostumeData& costume : _tables._costumeData) {
         _row = gun._id + " with " + costume._id;
@@ -268,12 +412,19 @@ class Checker {
         for (const std::string& id : gun._passive) sum.Add(_tables.GetPassiveData(id));
         for (const std::string& id : costume._passive) sum.Add(_tables.GetPassiveData(id));
         Require(sum._fastSkillMotion > -1, "a skill motion that still takes time");
-        Require(sum._reloadHitDecrease < player._skillShotReloadCount, "a reload that still takes a hit");
         Require(defence * (1 + sum._totalDefUp) < 100, "a defence under 100");
+        mostReload = std::max(mostReload, sum._reloadHitDecrease);
       }
     }
+    Check(Table::Player, [&] {
+      _row = "PlayerData";
+      Require(
+          player._skillShotReloadCount > mostReload,
+          fmt::format("a skillShotReloadCount above {}, the hits that the skills of the best loadout take "
+                      "off a reload",
+                      mostReload));
+    });
   }
-
   void Talk() {
     for (const auto& [occasion, lines] : _tables._talkData) {
       RequireAtLeast(lines, kTalkLines.at(occasion), fmt::format("lines in list {}", occasion + 1));
@@ -313,22 +464,37 @@ class Checker {
 
   void Settings() {
     const GameSettings& settings = _tables._gameSettings;
-    for (const auto* list :
-         {&settings._secretHp, &settings._secretReviveSec, &settings._ghostReviveSec, &settings._hellfireHP,
-          &settings._hellfireHPSecRegen, &settings._hellfireReviveSec})
-      RequireAtLeast(*list, kBossTiers, "values in each list of boss tiers");
-    Require(std::ranges::min(settings._secretHp) > 0 && std::ranges::min(settings._hellfireHP) > 0,
-            "secret_hp and flamewall_hp above 0");
+    _row = "GameSettings";
+    const auto tiers = [&](const std::vector<int>& list, double least, double most, std::string_view field) {
+      RequireAtLeast(list, kBossTiers,
+                     fmt::format("values in {}, one for each of the {} boss tiers", field, kBossTiers));
+      RequireEachWithin(list, least, most, field);
+    };
+    tiers(settings._secretHp, 1, kMostPieces, "secret_hp");
+    tiers(settings._secretReviveSec, 1, kMostReviveSeconds, "secret_reviveSec");
+    tiers(settings._ghostReviveSec, 1, kMostReviveSeconds, "ghost_reviveSec");
+    tiers(settings._hellfireHP, 1, kMostPoints, "flamewall_hp");
+    tiers(settings._hellfireHPSecRegen, 0, kMostPoints, "flamewall_hpSecRegen");
+    tiers(settings._hellfireReviveSec, 1, kMostReviveSeconds, "flamewall_reviveSec");
     RequireKnown(_tables._enemyData.contains(settings._finalBossID), "enemy", settings._finalBossID);
     Require(Contains(settings._finalBossID, "ELISE"), "a finalBossID that contains ELISE");
     const int furthest = kKillsPerWave * (kWaves - 1);
     Require(settings._stageJumpMax >= 0 && settings._stageJumpMax <= furthest &&
                 settings._stageJumpMax % kKillsPerWave == 0,
             fmt::format("a stageJumpMax that is a multiple of {} up to {}", kKillsPerWave, furthest));
-    RequireWithin(settings._adsShieldCount, 0, kMostPieces, "an ad_shieldCount");
-    Require(settings._stageJumpPriceMult >= 0, "a stageJumpPriceMult that is not negative");
+    RequireEachWithin(settings._stageJumpPrice, 0, kMostPrice, "stageJumpPrice");
+    RequireWithin(settings._stageJumpPriceMult, 0, kMostPrice / furthest, "stageJumpPriceMult");
+    RequireWithin(settings._adsShieldCount, 0, kMostPieces, "ad_shieldCount");
+    RequireWithin(settings._adRatebuff, 0, 100, "adRate_buff");
+    RequireWithin(settings._counterHelperDuration, 0, kMostTarget, "counterHelperDuration");
+    RequireWithin(settings._playerGuardDmgRate, 0, 1, "playerGuardDmgRate");
+    RequireWithin(settings._enemyGuardDmgRate, 0, 1, "enemyGuardDmgRate");
+    RequireWithin(settings._energybeamDmgMult, 0, kMostMultiplier, "energybeamDmgMult");
     Require(settings._playerHitInvincibleTime > kMinInvincibleSeconds,
             fmt::format("a playerHitInvincibleTime above {}", kMinInvincibleSeconds));
+    RequireWithin(settings._playerHitInvincibleTime, 0, kLongestInvincibility, "playerHitInvincibleTime");
+    // The gunner stands frozen for it after every just guard.
+    RequireWithin(settings._justGuardStopMotionTime, 0, kLongestHitStop, "justGuardStopMotionTime");
   }
 
   const GameTables& _tables;

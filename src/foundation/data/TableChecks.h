@@ -14,6 +14,8 @@ struct TableSurroundings {
   Lookup hasText;
   Lookup hasGunSprite;
   Lookup hasSkillIcon;
+  /// Whether the clip that an enemy type plays for a state of its sequence ends in the ready event.
+  std::function<bool(const std::string& enemy, const std::string& state)> clipEnds;
   int skillIcons = 0;
   int enemyAnimators = 0;
   // How many there are both the pictures and the save rows for.

@@ -25,38 +25,86 @@ std::vector<T> Each(const TableValue& list, T (TableValue::*read)() const) {
   return values;
 }
 
+/// Follows the parse from event to event, to say where a fault lies.
+class PlaceTracker {
+ public:
+  void Follow(Json::parse_event_t event, const Json& parsed) {
+    using enum Json::parse_event_t;
+    if ((event == object_start || event == array_start || event == value) && !_frames.empty() &&
+        _frames.back().array)
+      ++_frames.back().count;
+    if (event == object_start || event == array_start) _frames.push_back({.array = event == array_start});
+    if (event == object_end || event == array_end) _frames.pop_back();
+    if (event == key) _frames.back().key = parsed.get<std::string>();
+  }
+
+  /// The element or member being read. Only a container counts its elements once it has begun.
+  std::string Place() const {
+    std::string place;
+    for (const Frame& frame : _frames) {
+      const bool innermost = &frame == &_frames.back();
+      if (frame.array)
+        place += "[" + std::to_string(innermost ? frame.count : frame.count - 1) + "]";
+      else if (!frame.key.empty())
+        place += (place.empty() ? "" : ".") + frame.key;
+    }
+    return place;
+  }
+
+ private:
+  struct Frame {
+    bool array = false;
+    int count = 0;
+    std::string key;
+  };
+  std::vector<Frame> _frames;
+};
+
+std::string In(const std::string& place) { return place.empty() ? "" : ", in " + place; }
+
 }  // namespace
 
 TableValue TableValue::Parse(std::string_view text) {
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw std::runtime_error("it is empty");
+  PlaceTracker tracker;
+  const auto follow = [&tracker](int depth, Json::parse_event_t event, Json& parsed) {
     if (depth > kMaxDepth) throw std::runtime_error("it is nested too deeply");
+    tracker.Follow(event, parsed);
     return true;
   };
   TableValue root;
   try {
-    root._value = std::make_shared<const Json>(Json::parse(text, limitDepth));
+    root._value = std::make_shared<const Json>(Json::parse(text, follow));
   } catch (const Json::parse_error& error) {
-    throw std::runtime_error("it is not valid JSON at byte " + std::to_string(error.byte));
+    throw std::runtime_error("it is not valid JSON at byte " + std::to_string(error.byte) +
+                             In(tracker.Place()));
   } catch (const Json::exception&) {
-    throw std::runtime_error("it holds a number out of range");
+    throw std::runtime_error("it holds a number too large to read" + In(tracker.Place()));
   }
   return root;
 }
 
-TableValue TableValue::Child(const Json& child) const {
+TableValue TableValue::Child(const Json* child, std::string place) const {
   TableValue value;
-  value._value = {_value, &child};
+  if (child) value._value = {_value, child};
+  value._place = std::move(place);
   return value;
 }
 
 TableValue TableValue::operator[](const std::string& member) const {
-  return _value && _value->contains(member) ? Child(_value->at(member)) : TableValue();
+  const bool has = _value && _value->is_object() && _value->contains(member);
+  return Child(has ? &_value->at(member) : nullptr, _place.empty() ? member : _place + "." + member);
 }
 
 std::vector<TableValue> TableValue::Elements() const {
   std::vector<TableValue> elements;
-  if (_value && _value->is_structured())
-    for (const Json& element : *_value) elements.push_back(Child(element));
+  if (_value && _value->is_array()) {
+    for (std::size_t i = 0; i < _value->size(); ++i)
+      elements.push_back(Child(&(*_value)[i], _place + "[" + std::to_string(i) + "]"));
+  } else if (_value && _value->is_object()) {
+    for (const auto& [name, member] : _value->items())
+      elements.push_back(Child(&member, _place + "." + name));
+  }
   return elements;
 }
 
@@ -67,7 +115,9 @@ std::string TableValue::Text() const {
 
 float TableValue::Number() const {
   const double value = ParseNumber(Text()).value_or(0);
-  if (std::abs(value) > kLargestNumber) throw std::runtime_error("the number " + Text() + " is out of range");
+  if (std::abs(value) > kLargestNumber)
+    throw std::runtime_error(_place + " is " + Text() +
+                             ", out of range: the tables hold no number beyond a million");
   return static_cast<float>(value);
 }
 

@@ -16,11 +16,13 @@ class TableValue {
   static TableValue Parse(std::string_view text);
 
   TableValue operator[](const std::string& member) const;
+  /// Where the value is in its document, as "Enemy[3].hp", for messages.
+  const std::string& Place() const { return _place; }
   /// An array's elements, or an object's members in their written order.
   std::vector<TableValue> Elements() const;
 
   std::string Text() const;
-  /// Throws std::runtime_error beyond a million.
+  /// Throws std::runtime_error, naming the place, beyond a million.
   float Number() const;
   /// A number with a fraction reads as 0.
   int Whole() const;
@@ -32,10 +34,11 @@ class TableValue {
   std::vector<int> Wholes() const;
 
  private:
-  TableValue Child(const nlohmann::ordered_json& child) const;
+  TableValue Child(const nlohmann::ordered_json* child, std::string place) const;
 
   /// Null when missing. Shares ownership of the whole document.
   std::shared_ptr<const nlohmann::ordered_json> _value;
+  std::string _place;
 };
 
 /// The rows of a CSV table, its header included. Throws std::runtime_error if a quote is left open.

@@ -16,6 +16,12 @@ constexpr int Saturate(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
+/// Points of damage from a product of the tables' numbers: cut toward zero, and held inside an int.
+constexpr int SaturateToInt(double value) {
+  if (!(value == value)) return 0;
+  return static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
+}
+
 /// For currencies and counters: `data._coin(SaturatingAdd(data._coin(), reward))`.
 constexpr int SaturatingAdd(int a, int b) { return Saturate(std::int64_t{a} + b); }
 constexpr int SaturatingMultiply(int a, int b) { return Saturate(std::int64_t{a} * b); }

@@ -10,6 +10,7 @@
 #include "foundation/popup/PopupManager.h"
 #include "foundation/services/TrackingManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/utility/Numbers.h"
 #include "interface/result/ResultClipEvents.h"
 #include "progression/achievement/AchievemantManager.h"
 
@@ -83,7 +84,7 @@ void GameResultManager::IncreaseCoinDouble() {
   --_doublingsOwed;
   Data().AddCoin(_LastCoin);
   TrackingManager::TrackGoldGain(_LastCoin, TrackingManager::GoldGainType::Ad_double);
-  _LastCoin *= 2;
+  _LastCoin = SaturatingMultiply(_LastCoin, 2);
   _coinText->text(std::to_string(_LastCoin));
 }
 

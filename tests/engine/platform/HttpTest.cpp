@@ -37,6 +37,8 @@ TEST(HttpTest, ReportsStatusAndBodyAndKeepsToItsLimits) {
   EXPECT_EQ(Fetch("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n", {}).status, 404);
   EXPECT_FALSE(Fetch(kFound, {.maxBytes = 4}).Ok());
   EXPECT_NE(Fetch("", {.timeout = 50ms}).error, "");
+  for (const std::string_view notHttp : {"SSH-2.0-OpenSSH_9.2\r\n", "hello\r\n\r\n", "HTTP/1.1 abc\r\n\r\n"})
+    EXPECT_EQ(Fetch(notHttp, {}).error, "The server's answer is not HTTP") << notHttp;
 }
 
 }  // namespace

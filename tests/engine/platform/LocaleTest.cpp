@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/platform/Clock.h"
 #include "engine/platform/Language.h"
 
@@ -35,6 +40,36 @@ TEST(LanguageTest, ReadsLocaleNames) {
                                                           {"zh-Hans-HK", ChineseSimplified},
                                                           {"", Other}};
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+}
+
+// The first variable that is set decides, even when it asks for no language at all.
+TEST(LanguageTest, TakesTheLocaleVariablesInTheirOrder) {
+  using enum SystemLanguage;
+  struct Case {
+    const char *all, *messages, *lang;
+    SystemLanguage language;
+  };
+  const Case cases[] = {{"C", nullptr, "de_DE.UTF-8", Other},
+                        {"POSIX", "fr_FR", "de_DE", Other},
+                        {nullptr, "fr_FR.UTF-8", "de_DE.UTF-8", French},
+                        {"", "", "ja_JP.UTF-8", Japanese},
+                        {"ko_KR", "fr_FR", "de_DE", Korean},
+                        {nullptr, nullptr, nullptr, Other}};
+  const auto set = [](const char* variable, const char* value) {
+    value ? setenv(variable, value, 1) : unsetenv(variable);
+  };
+  std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    kept.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
+  }
+  for (const auto& [all, messages, lang, language] : cases) {
+    set("LC_ALL", all);
+    set("LC_MESSAGES", messages);
+    set("LANG", lang);
+    EXPECT_EQ(LanguageOfEnvironment(), language) << (all ? all : "-") << " " << (lang ? lang : "-");
+  }
+  for (const auto& [variable, value] : kept) set(variable, value ? value->c_str() : nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
+#include "foundation/data/EnemyBodies.h"
 #include "foundation/data/GameTables.h"
 #include "playtest/checks/Checks.h"
 
@@ -23,22 +24,10 @@ constexpr std::string_view kStrikes[] = {"EventAttackActive",    "AttackActive",
 
 bool IsStrike(std::string_view event) { return std::ranges::find(kStrikes, event) != std::end(kStrikes); }
 
-/// The word in an enemy's key that picks its body. Any other key gets the generic one.
-constexpr std::pair<const char*, const char*> kBodies[] = {
-    {"GUARDIAN", "guardian"}, {"SWIFTER", "swifter"}, {"WITCH", "witch"},     {"TANKER", "tanker"},
-    {"GOLD", "gold"},         {"MON_BOSS1", "boss1"}, {"MON_BOSS2", "boss2"}, {"MON_BOSS3", "boss3"},
-    {"MON_BOSS4", "boss4"},   {"ELISE", "boss5"}};
-
-const Rig& RigOf(const std::string& enemy) {
-  for (const auto& [word, rig] : kBodies) {
-    if (enemy.find(word) != enemy.npos) return *Assets::GetRig(rig);
-  }
-  return *Assets::GetRig("generic");
-}
+const Rig& RigOf(const std::string& enemy) { return EnemyRig(enemy); }
 
 const Clip* ClipOf(const Rig& rig, std::string_view trigger) {
-  const auto state = std::ranges::find(rig.states, trigger, &Rig::State::trigger);
-  if (state != rig.states.end()) return &rig.clips[state->clip];
+  if (const Clip* clip = StateClip(rig, trigger)) return clip;
   Log::Error(fmt::format("the rig {} has no state for {}", rig.name, trigger));
   return nullptr;
 }
@@ -72,7 +61,7 @@ void CheckSequence(const EnemyData& enemy, const std::vector<Sequence>& steps,
     played.insert(clip);
     const bool waitsForClip = step._stateTime == 0 || step._stateName.find("Attack") != std::string::npos;
     if (!clip || !waitsForClip) continue;
-    if (clip->events.empty() || !clip->events.back().name.ends_with("ReadyToNextAttack")) {
+    if (!ReportsItsEnd(*clip)) {
       Log::Error(fmt::format("{} waits for {} of {}, which does not end with the ready event", enemy._name,
                              clip->name, rig.name));
     }
