@@ -24,9 +24,7 @@ class TextFitTest : public GameFixture, public testing::WithParamInterface<const
 
   static void ExpectLegible(const Label& label) {
     EXPECT_FALSE(playtest::IsIllegible(label)) << label.node().Path() << ": " << label.text();
-    EXPECT_EQ(playtest::LineFaults(Data()._languageKey(), label.text(), playtest::LinesOf(label)),
-              std::vector<std::string>())
-        << label.node().Path();
+    EXPECT_EQ(playtest::LineFaultsOf(label), std::vector<std::string>()) << label.node().Path();
   }
 
   /// Hidden labels too.
