@@ -171,25 +171,24 @@ TEST_F(Gunner, TheSkillShotAbsorbsBlowsOnlyIfItIsFired) {
   EXPECT_FLOAT_EQ(Strike(), FullBlow());
 }
 
-TEST_F(Gunner, TheSkillGunFadesInAndBlinksWithHimAfterAHit) {
+TEST_F(Gunner, TheSkillGunNeitherFadesNorBlinksAfterAHit) {
   Land();
   const Renderer& body = Wearing("player_front");
   const Renderer& skillGun = Wearing("gun_large_01");
   Strike();
   LoadBullets(1);
   game().TapKey(Key::A);
-  int stepsDrawn = 0;
-  bool blinkedOut = false;
-  while (player()._unbeatable) {
+  int changes = 0;
+  bool shownWithoutHim = false;
+  for (bool shown = skillGun.visible; player()._unbeatable; shown = skillGun.visible) {
     game().Step();
-    blinkedOut |= !body.visible;
-    if (!skillGun.visible) continue;
-    ++stepsDrawn;
-    ASSERT_TRUE(body.visible) << "step " << stepsDrawn;
-    ASSERT_EQ(skillGun.material._TintColor, body.material._TintColor) << "step " << stepsDrawn;
+    changes += skillGun.visible != shown;
+    shownWithoutHim |= skillGun.visible && !body.visible;
+    ASSERT_EQ(skillGun.material._TintColor, kWhite);
   }
-  EXPECT_TRUE(blinkedOut);
-  EXPECT_GT(stepsDrawn, 10);
+  // Drawn once and put away once, while he blinks.
+  EXPECT_EQ(changes, 2);
+  EXPECT_TRUE(shownWithoutHim);
 }
 
 TEST_F(Gunner, AGuardThatCutsTheHitReactionShortDoesNotJamHisGuns) {

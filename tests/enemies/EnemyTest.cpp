@@ -123,6 +123,13 @@ TEST_F(EnemyTest, EveryBodyStrikesFromTheBackInItsThemesSkin) {
         EXPECT_EQ(renderer.material.mainTexture.skin, Assets::GetSheet("tanker.city"));
       }
     }
+    if (model == "GHOUL") {
+      // The generic body is tinted by nothing, so a hit does not flash it.
+      enemy.UnitDamaged(1, false, false, false);
+      game().Step();
+      for (const Renderer& renderer : enemy._animator->node().Get<Figure>()->renderers())
+        EXPECT_EQ(renderer.material._TintColor, kWhite) << renderer.name;
+    }
     enemy.UnitMustDead();
     game().Wait(0.6);
   }

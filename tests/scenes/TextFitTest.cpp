@@ -24,9 +24,7 @@ class TextFitTest : public GameFixture, public testing::WithParamInterface<const
 
   static void ExpectLegible(const Label& label) {
     EXPECT_FALSE(playtest::IsIllegible(label)) << label.node().Path() << ": " << label.text();
-    EXPECT_EQ(playtest::LineFaults(Data()._languageKey(), label.text(), playtest::LinesOf(label)),
-              std::vector<std::string>())
-        << label.node().Path();
+    EXPECT_EQ(playtest::LineFaultsOf(label), std::vector<std::string>()) << label.node().Path();
   }
 
   /// Hidden labels too.
@@ -123,6 +121,11 @@ class TextFitTest : public GameFixture, public testing::WithParamInterface<const
     ExpectRoomFor(*ui._tutorialDialogue, "TEXT_TUTO_TALK_");
     ExpectRoomFor(*ui._tutorialDialogue, "TEXT_TUTO_JUSTGUARD_FAIL_");
     ExpectRoomFor(*root().Require("Nickname").Get<Label>(), "TEXT_BOSS_NICK_");
+
+    // "Now!" beats to 1.15 times its size beside the screen's edge, and keeps clear of it even then.
+    const Label& now = *root().Require("TEXT_TUTO_NOW").Get<Label>();
+    const float left = now.node().WorldPosition().x * kPixelsPerUnit - now.TextSize().x * 1.15f / 2;
+    EXPECT_GE(left, -kDesignSize.x / 2 + 20) << now.text();
   }
 };
 

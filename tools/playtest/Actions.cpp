@@ -173,7 +173,7 @@ void ReadLabels(const Trip& trip, const std::string& picture) {
   for (const Label* label : VisibleLabels()) {
     if (label->text().empty()) continue;
     const std::vector<std::string> lines = LinesOf(*label);
-    for (const std::string& fault : LineFaults(column, label->text(), lines))
+    for (const std::string& fault : LineFaultsOf(*label))
       Log::Error(fmt::format("{}: {} \"{}\" {}", picture, label->node().Path(), label->text(), fault));
     if (!trip.labels) continue;
     const nlohmann::ordered_json record{

@@ -10,7 +10,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/PointerTarget.h"
+#include "foundation/data/DataManager.h"
 #include "playtest/Words.h"
+#include "playtest/checks/Checks.h"
 
 namespace vorne::playtest {
 namespace {
@@ -142,6 +144,17 @@ std::vector<std::string> LinesOf(const Label& label) {
     lines.push_back(EncodeUtf8(drawn));
   }
   return lines;
+}
+
+std::vector<std::string> LineFaultsOf(const Label& label) {
+  const auto fits = [&](std::string_view line) {
+    TextStyle style = label.style;
+    style.size = label.FittedSize();
+    style.wrap = false;
+    const float width = label.Box().x;
+    return width <= 0 || LayOutText(line, style, {0, 0}).size.x <= width;
+  };
+  return LineFaults(Data()._languageKey(), label.text(), LinesOf(label), fits);
 }
 
 std::vector<const Label*> VisibleLabels() {

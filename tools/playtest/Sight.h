@@ -45,6 +45,9 @@ std::vector<std::string> IllegibleLabels();
 /// Its lines as they are drawn, without tags, spaces at their ends or line breaks.
 std::vector<std::string> LinesOf(const Label& label);
 
+/// What is wrong with where its lines break, in the language that the game speaks (`LineFaults`).
+std::vector<std::string> LineFaultsOf(const Label& label);
+
 /// Every visible label, in the tree's order.
 std::vector<const Label*> VisibleLabels();
 

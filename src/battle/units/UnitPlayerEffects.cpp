@@ -39,12 +39,12 @@ void UnitPlayer::CollectRenderers() {
   }
 }
 
-/// Blinking and the change of guns meet here, so that neither undoes the other.
+/// Blinking and the change of guns meet here, so that neither undoes the other. The blink takes his body
+/// and the ordinary guns only; the skill gun shows for as long as it is drawn.
 void UnitPlayer::RefreshRenderers() {
   for (Renderer* part : _playerBodyMeshRenderers) part->visible = !_blinkedOut;
   for (Renderer* gun : _normalWeaponMeshRenderer) gun->visible = !_blinkedOut && !_skillGunDrawn;
-  // A skill shot may cut the hit reaction short, so the skill gun fades and blinks with him too.
-  if (_skillWeaponMeshRenderer) _skillWeaponMeshRenderer->visible = !_blinkedOut && _skillGunDrawn;
+  if (_skillWeaponMeshRenderer) _skillWeaponMeshRenderer->visible = _skillGunDrawn;
 }
 
 void UnitPlayer::EventSwapToSkillWeapon() {
@@ -71,7 +71,6 @@ Routine UnitPlayer::DamagedEffect() {
     t = watch.Fraction(kFadeInSeconds);
     for (Renderer* part : _playerBodyMeshRenderers) part->material._TintColor = kWhite.WithAlpha(t);
     for (Renderer* gun : _normalWeaponMeshRenderer) gun->material._TintColor = kWhite.WithAlpha(t);
-    if (_skillWeaponMeshRenderer) _skillWeaponMeshRenderer->material._TintColor = kWhite.WithAlpha(t);
     if (t >= kHitFlashShare) _damagedEffect->node().SetActive(false);
   }
   if (_unbeatable && _isLive) _blink = StartRoutine(UnbeatableEffect());

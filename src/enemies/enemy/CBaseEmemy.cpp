@@ -46,7 +46,8 @@ struct Costume {
   bool isBody;
 };
 
-/// A renderer takes the first row that fits it.
+/// A renderer takes the first row that fits it. The generic body has no row: it is not reskinned, and as
+/// none of its renderers is listed it neither flashes nor fades.
 constexpr Costume kCostumes[] = {
     {CBaseEmemy::kGuardian, "Weapon", false, &GameManager::_monster1_weaponTex, false},
     {CBaseEmemy::kGuardian, "Monster", false, &GameManager::_monster1Tex, true},
@@ -59,7 +60,6 @@ constexpr Costume kCostumes[] = {
     {CBaseEmemy::kTanker, "Shield", true, &GameManager::_monster4_shieldTex, false},
     {CBaseEmemy::kGold, "", false, nullptr, true},
     {CBaseEmemy::kGold, "", true, nullptr, false},
-    {CBaseEmemy::kGeneric, "", false, nullptr, true},
 };
 
 bool IsStriking(E::UNITSTATE state) {

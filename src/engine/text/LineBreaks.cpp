@@ -3,15 +3,18 @@
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 namespace vorne {
 namespace {
 
-bool LanguageIs(std::string_view locale, std::string_view language) {
-  return icu::Locale(std::string(locale).c_str()).getLanguage() == language;
+std::string LanguageOf(std::string_view locale) {
+  return icu::Locale(std::string(locale).c_str()).getLanguage();
 }
+
+bool LanguageIs(std::string_view locale, std::string_view language) { return LanguageOf(locale) == language; }
 
 /// Japanese reads badly when it breaks inside a word, which its rules otherwise allow between almost any two
 /// characters.
@@ -73,6 +76,117 @@ std::string& ChosenLocale() {
   return locale;
 }
 
+/// The words, space-separated, that a typesetter of each language keeps with the word after them: its
+/// articles and its shortest prepositions and conjunctions. A word of one letter stays with the next in
+/// every language that spaces its words.
+constexpr std::pair<std::string_view, std::u32string_view> kShortWords[] = {
+    // Not "an", "auf" or "aus", which also end a sentence as the particle of a verb: "Sieh dir das an".
+    {"de", U"der die das den dem des ein eine und bei zu im am"},
+    {"fr", U"le la les de des du au aux un une et à en ne"},
+    {"es", U"el la los las de del al y o a en un una"},
+    {"pt", U"o a os as de do da dos das e em um uma no na"},
+    {"it", U"il lo la i gli le un uno una di del da a e in"},
+    {"ru", U"в на за со с к о у и а по от до"},
+};
+
+/// Korean's bound nouns, which lean on the word before them: 할 수, 본 적.
+constexpr std::u32string_view kKoreanBoundNouns = U"수 것 줄 적 뿐 듯 척 채";
+
+/// Japanese conjunctions that open the clause after them, so a line does not end with one: だが goes with
+/// 生きている.
+constexpr std::u32string_view kJapaneseConjunctions = U"だが しかし でも だから そして けれど けど ところが";
+
+/// The particles that end a Japanese clause with no mark after them: 揃えば, 地点から.
+constexpr std::u32string_view kJapaneseClauseEnds = U"ば から ので のに けれど けど ても ながら たら なら";
+
+/// The words of a list that spaces them.
+std::vector<std::u32string_view> WordsOf(std::u32string_view list) {
+  std::vector<std::u32string_view> words;
+  for (std::size_t from = 0; from < list.size();) {
+    const std::size_t to = std::min(list.find(U' ', from), list.size());
+    words.push_back(list.substr(from, to - from));
+    from = to + 1;
+  }
+  return words;
+}
+
+bool InList(std::u32string_view list, std::u32string_view word) {
+  const std::vector<std::u32string_view> words = WordsOf(list);
+  return std::ranges::find(words, word) != words.end();
+}
+
+/// Which word of the list, if any, `text` ends with before `end`.
+std::u32string_view EndingIn(std::u32string_view list, std::u32string_view text, std::size_t end) {
+  for (const std::u32string_view word : WordsOf(list)) {
+    if (text.substr(0, end).ends_with(word)) return word;
+  }
+  return {};
+}
+
+std::u32string Lowered(std::u32string_view word) {
+  std::u32string lowered;
+  for (const char32_t code : word) lowered += static_cast<char32_t>(u_tolower(static_cast<UChar32>(code)));
+  return lowered;
+}
+
+bool IsDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
+
+bool IsHyphen(char32_t code) { return code == U'-' || code == U'\u2010'; }
+
+bool IsMinus(char32_t code) { return code == U'-' || code == U'\u2212'; }
+
+/// Digits and the signs around them, as "75.", "-3" or "×1,15", that end in a digit or an ordinal's dot.
+/// One that ends in its unit, as "100 %" with a no-break space, is a word of its own.
+bool IsBareNumber(std::u32string_view word) {
+  const bool letters =
+      std::ranges::any_of(word, [](char32_t code) { return u_isalpha(static_cast<UChar32>(code)) != 0; });
+  const std::size_t last = !word.empty() && word.back() == U'.' ? word.size() - 1 : word.size();
+  return !letters && last > 0 && IsDigit(word[last - 1]);
+}
+
+/// The word, up to the blanks on either side, that holds character `at`.
+std::u32string_view WordAround(std::u32string_view text, std::size_t at) {
+  std::size_t begin = at;
+  while (begin > 0 && !IsBlank(text[begin - 1])) --begin;
+  std::size_t end = at;
+  while (end < text.size() && !IsBlank(text[end])) ++end;
+  return text.substr(begin, end - begin);
+}
+
+const char* ForbiddenIn(std::u32string_view text, std::size_t at, std::string_view language) {
+  if (at == 0 || at >= text.size()) return nullptr;
+  if (PartsNumberFromUnit(text, at)) return "parts a number from its unit";
+  if (IsMinus(text[at]) && at + 1 < text.size() && IsDigit(text[at + 1]))
+    return "opens a line with a minus sign";
+  if (IsHyphen(text[at - 1]) && !IsBlank(text[at])) {
+    constexpr std::size_t kShortCompound = 12;
+    if (WordAround(text, at - 1).size() <= kShortCompound) return "splits a short compound at its hyphen";
+  }
+  const std::size_t conjunction = language == "ja" ? EndingIn(kJapaneseConjunctions, text, at).size() : 0;
+  if (conjunction > 0) {
+    // Only where it opens a clause: 誰でも ends in でも too.
+    const std::size_t opens = at - conjunction;
+    if (opens == 0 || u_ispunct(static_cast<UChar32>(text[opens - 1])) || IsBlank(text[opens - 1]))
+      return "ends a line with the conjunction that opens the next clause";
+  }
+
+  // The rest are about the word before a space and the word after it.
+  std::size_t end = at;
+  while (end > 0 && IsBlank(text[end - 1])) --end;
+  if (end == at || end == 0 || IsBlank(text[at])) return nullptr;
+  const std::u32string_view before = WordAround(text, end - 1);
+  const std::u32string_view after = WordAround(text, at);
+  if (IsBareNumber(before)) return "parts a number from the word after it";
+  if (language == "ko" && InList(kKoreanBoundNouns, after))
+    return "parts a bound noun from the word before it";
+  const bool oneLetter = before.size() == 1 && u_isalpha(static_cast<UChar32>(before[0])) &&
+                         !IsWideScript(before[0]) && !(language == "ko" && InList(kKoreanBoundNouns, before));
+  const auto list = std::ranges::find(kShortWords, language, [](const auto& each) { return each.first; });
+  if (oneLetter || (list != std::end(kShortWords) && InList(list->second, Lowered(before))))
+    return "parts a short word from the word after it";
+  return nullptr;
+}
+
 }  // namespace
 
 void SetLineBreakLocale(std::string_view locale) { ChosenLocale() = locale; }
@@ -86,30 +200,48 @@ std::vector<bool> WordEnds(std::u32string_view text) {
   return Boundaries(text, WordIteratorFor(ChosenLocale()));
 }
 
-std::vector<bool> LineBreaks(std::u32string_view text) {
+std::vector<bool> LineBreaks(std::u32string_view text, bool keepTogether) {
   std::vector<bool> breaks = LocaleBreaks(text, ChosenLocale());
-  const bool chinese = IsChinese(ChosenLocale());
+  const std::string language = LanguageOf(ChosenLocale());
   for (std::size_t i = 1; i < text.size(); ++i) {
+    if (!breaks[i]) continue;
     // The rules break Korean between any two syllables, but it reads better with its words whole.
     const bool inKoreanWord = !IsBlank(text[i - 1]) && (IsHangul(text[i - 1]) || IsHangul(text[i]));
     // The possessive particle belongs to the words before it, and a Chinese line never begins with it.
-    const bool beforeParticle = chinese && text[i] == U'的';
-    if (inKoreanWord || beforeParticle || PartsNumberFromUnit(text, i)) breaks[i] = false;
+    const bool beforeParticle = language == "zh" && text[i] == U'的';
+    const bool forbidden =
+        keepTogether ? ForbiddenIn(text, i, language) != nullptr : PartsNumberFromUnit(text, i);
+    if (inKoreanWord || beforeParticle || forbidden) breaks[i] = false;
   }
   return breaks;
 }
 
+const char* ForbiddenBreak(std::u32string_view text, std::size_t at, std::string_view locale) {
+  return ForbiddenIn(text, at, LanguageOf(locale));
+}
+
+std::vector<bool> ClauseEnds(std::u32string_view text) {
+  std::vector<bool> ends(text.size(), false);
+  if (LanguageOf(ChosenLocale()) != "ja") return ends;
+  for (std::size_t i = 1; i < text.size(); ++i) ends[i] = !EndingIn(kJapaneseClauseEnds, text, i).empty();
+  return ends;
+}
+
 bool PartsNumberFromUnit(std::u32string_view text, std::size_t at) {
-  if (at == 0 || at >= text.size() || !u_hasBinaryProperty(static_cast<UChar32>(text[at]), UCHAR_IDEOGRAPHIC))
+  // Japanese puts its particles after a number too: "100%を", "75の".
+  if (at == 0 || at >= text.size() || !IsWideScript(text[at]) || !u_isalpha(static_cast<UChar32>(text[at])))
     return false;
   std::size_t before = at;
   while (before > 0 && IsBlank(text[before - 1])) --before;
+  if (before > 0 && (text[before - 1] == U'%' || text[before - 1] == U'％')) --before;
   return before > 0 && u_isdigit(static_cast<UChar32>(text[before - 1]));
 }
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000' || code == U'\n'; }
 
 bool IsHangul(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; }
+
+bool IsWideScript(char32_t code) { return code >= 0x2e80 && !IsHangul(code); }
 
 bool IsLetter(char32_t code) { return u_isalnum(static_cast<UChar32>(code)); }
 

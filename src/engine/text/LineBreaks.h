@@ -10,8 +10,9 @@ namespace vorne {
 void SetLineBreakLocale(std::string_view locale);
 
 /// Where a line may break in that locale, and where the game allows it: `result[i]` says whether it may break
-/// before character `i` of `text`.
-std::vector<bool> LineBreaks(std::u32string_view text);
+/// before character `i` of `text`. Without `keepTogether`, the game's rules that only keep words together
+/// (`ForbiddenBreak`) are left out, for a box too narrow for them.
+std::vector<bool> LineBreaks(std::u32string_view text, bool keepTogether = true);
 
 /// Where a word of the chosen locale ends, by ICU's dictionary: for Chinese, whose lines may break between
 /// any two characters but read better with words such as 命中 whole. `result[i]` says whether a word ends
@@ -25,11 +26,23 @@ std::vector<bool> LocaleBreaks(std::u32string_view text, std::string_view locale
 /// A line that began at `at` would part a number from the measure word or unit after it, as in "-3 次".
 bool PartsNumberFromUnit(std::u32string_view text, std::size_t at);
 
+/// Why the game's rules keep a line of `locale` from beginning at character `at` of `text`, or null where
+/// they let it: a short word or a number parted from the word after it, a short compound split at its
+/// hyphen, a line that opens with a minus sign. They only take away breaks that the locale's own rules allow.
+const char* ForbiddenBreak(std::u32string_view text, std::size_t at, std::string_view locale);
+
+/// Where a clause of the chosen locale ends without a mark: `result[i]` says whether one ends before
+/// character `i`, as after the Japanese 揃えば or 地点から. A line reads best when it ends there.
+std::vector<bool> ClauseEnds(std::u32string_view text);
+
 /// A space that a line drops where it breaks: a space, an ideographic space or a written line break.
 bool IsBlank(char32_t code);
 
 /// A syllable of Korean's alphabet.
 bool IsHangul(char32_t code);
+
+/// A character of the scripts that do not space their words, in which each is a syllable or a word.
+bool IsWideScript(char32_t code);
 
 /// A letter or a digit.
 bool IsLetter(char32_t code);

@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -28,6 +29,8 @@ struct Cell {
   bool mayBreakAfter = false;
   /// A word of its language goes on after it, though a line may break there.
   bool inWord = false;
+  /// A clause of its language ends after it, with no mark to show it.
+  bool endsClause = false;
 
   /// A line may break after it without parting a word.
   bool EndsWord() const { return mayBreakAfter && !inWord; }
@@ -35,18 +38,20 @@ struct Cell {
   bool IsBlank() const { return vorne::IsBlank(glyph.code); }
 };
 
-void MarkBreaks(std::vector<Cell>& cells) {
+void MarkBreaks(std::vector<Cell>& cells, bool keepTogether) {
   std::u32string codes;
   for (const Cell& cell : cells) codes += cell.glyph.code;
-  const std::vector<bool> breaks = LineBreaks(codes);
+  const std::vector<bool> breaks = LineBreaks(codes, keepTogether);
   const std::vector<bool> words = WordEnds(codes);
+  const std::vector<bool> clauses = ClauseEnds(codes);
   for (size_t i = 0; i + 1 < cells.size(); ++i) {
     cells[i].mayBreakAfter = breaks[i + 1];
     cells[i].inWord = !words[i + 1];
+    cells[i].endsClause = clauses[i + 1];
   }
 }
 
-std::vector<Cell> Measure(std::string_view markup, const TextStyle& style) {
+std::vector<Cell> Measure(std::string_view markup, const TextStyle& style, bool keepTogether) {
   std::vector<Cell> cells;
   for (const StyledChar& each : ParseMarkup(markup)) {
     const char32_t drawn = each.code == U'\n' ? U' ' : each.code;
@@ -57,7 +62,7 @@ std::vector<Cell> Measure(std::string_view markup, const TextStyle& style) {
       cell.kerning = face.Kerning(cells.back().glyph.code, each.code) * size;
     cells.push_back(cell);
   }
-  if (style.wrap && !cells.empty()) MarkBreaks(cells);
+  if (style.wrap && !cells.empty()) MarkBreaks(cells, keepTogether);
   return cells;
 }
 
@@ -123,7 +128,7 @@ enum class Follows { Words, Clause, Sentence };
 
 Follows WhatItFollows(std::span<const Cell> cells, size_t at) {
   constexpr std::u32string_view kWideSentence = U"。！？";
-  constexpr std::u32string_view kWideClause = U"、，；：";
+  constexpr std::u32string_view kWideClause = U"、，；：…";
   constexpr std::u32string_view kNarrowSentence = U".!?";
   constexpr std::u32string_view kNarrowClause = U",;";
   size_t end = at;
@@ -134,7 +139,8 @@ Follows WhatItFollows(std::span<const Cell> cells, size_t at) {
   // The narrow marks count only before a space, as "1,5" or "3.7" are numbers.
   if (end < at && kNarrowSentence.find(code) != kNarrowSentence.npos) return Follows::Sentence;
   if (end < at && kNarrowClause.find(code) != kNarrowClause.npos) return Follows::Clause;
-  return kWideClause.find(code) != kWideClause.npos ? Follows::Clause : Follows::Words;
+  const bool clause = kWideClause.find(code) != kWideClause.npos || cells[end - 1].endsClause;
+  return clause ? Follows::Clause : Follows::Words;
 }
 
 /// A line that began at `at` would begin a sentence or a clause.
@@ -170,28 +176,32 @@ size_t CountSpaces(std::span<const Cell> cells) {
       std::ranges::count(cells, U' ', [](const Cell& cell) { return cell.glyph.code; }));
 }
 
-/// Less than a line needs so as not to look left behind at the end of its paragraph, though no fault: two
-/// characters of the scripts whose every character is a syllable or a word, unless they are a sentence of
-/// their own; a number alone; or a single word under a line of several.
-bool LooksLeftBehind(std::span<const Cell> cells, size_t before, size_t last, size_t count) {
-  constexpr char32_t kWideScripts = 0x2e80;
-  constexpr size_t kWideCompany = 3;
-  constexpr size_t kSeveralWords = 3;
+/// A single word under a line of several, as "tot." under "Bleibt diesmal", unless it is a sentence of its
+/// own: the line above gives it a word whatever that does to the lines' lengths.
+bool StandsAlone(std::span<const Cell> cells, size_t before, size_t last, size_t count) {
   const std::span<const Cell> line = cells.subspan(last, count);
-  // Korean spaces its words, so a last line of one word is left behind in it as in the others.
-  const char32_t first = line.front().glyph.code;
-  const bool wide = first >= kWideScripts && !IsHangul(first) && CountSpaces(line) == 0;
-  if (wide) return CountLetters(line) < kWideCompany && !FollowsClause(cells, last);
-  const bool number = std::ranges::all_of(line, [](const Cell& cell) {
-    return !IsLetter(cell.glyph.code) || (cell.glyph.code >= U'0' && cell.glyph.code <= U'9');
-  });
-  return number ||
-         (CountSpaces(line) == 0 && CountSpaces(cells.subspan(before, last - before)) + 1 >= kSeveralWords);
+  return !IsWideScript(line.front().glyph.code) && CountSpaces(line) == 0 &&
+         CountSpaces(cells.subspan(before, last - before)) > 0 &&
+         WhatItFollows(cells, last) != Follows::Sentence;
 }
 
-/// A wrapped paragraph should not end in a line of a single letter, so the line before gives up words or
-/// phrases to it while they fit. It gives them to a line that only looks left behind too, but no more than it
-/// keeps itself. `lines` are those of one paragraph, from `first`.
+/// Less than a line needs so as not to look left behind at the end of its paragraph, though no fault: three
+/// characters of the scripts whose every character is a syllable or a word, unless they are a sentence of
+/// their own; or a number alone.
+bool LooksLeftBehind(std::span<const Cell> cells, size_t last, size_t count) {
+  constexpr size_t kWideCompany = 4;
+  const std::span<const Cell> line = cells.subspan(last, count);
+  // Korean spaces its words, so a last line of one word is left behind in it as in the others.
+  const bool wide = IsWideScript(line.front().glyph.code) && CountSpaces(line) == 0;
+  if (wide) return CountLetters(line) < kWideCompany && !FollowsClause(cells, last);
+  return std::ranges::all_of(line, [](const Cell& cell) {
+    return !IsLetter(cell.glyph.code) || (cell.glyph.code >= U'0' && cell.glyph.code <= U'9');
+  });
+}
+
+/// A wrapped paragraph should not end in a line of a single letter or a single word, so the line before
+/// gives up words or phrases to it while they fit. It gives them to a line that only looks left behind too,
+/// but no more than it keeps itself. `lines` are those of one paragraph, from `first`.
 void KeepCompanyOnTheLastLine(std::span<const Cell> cells, std::vector<LineEnd>& lines, size_t first,
                               float width) {
   size_t last = first;
@@ -200,8 +210,9 @@ void KeepCompanyOnTheLastLine(std::span<const Cell> cells, std::vector<LineEnd>&
     LineEnd& before = lines[lines.size() - 2];
     LineEnd& after = lines.back();
     const size_t start = last - before.count;
-    const bool alone = CountLetters(cells.subspan(last, after.count)) < 2;
-    if (!alone && !LooksLeftBehind(cells, start, last, after.count)) return;
+    const bool alone =
+        CountLetters(cells.subspan(last, after.count)) < 2 || StandsAlone(cells, start, last, after.count);
+    if (!alone && !LooksLeftBehind(cells, last, after.count)) return;
     // A whole word if one fits, else as little as may go.
     size_t pulled = last - 1;
     while (pulled > start && !cells[pulled - 1].EndsWord()) --pulled;
@@ -282,21 +293,60 @@ bool StrandsALetter(const TextLayout& layout, std::span<const Cell> cells) {
   return false;
 }
 
+/// A paragraph's last line of a single word under a line of several, which the line above could not give a
+/// word at this size, as "Glocken" under "Gasse der stummen" in a narrow box.
+bool LeavesAWordAlone(const TextLayout& layout, std::span<const Cell> cells) {
+  for (std::size_t line = 1; line < layout.lines.size(); ++line) {
+    const TextLayout::Line& each = layout.lines[line];
+    const TextLayout::Line& above = layout.lines[line - 1];
+    const bool last = line + 1 == layout.lines.size() || cells[each.first + each.count - 1].EndsLine();
+    const bool wrapped = !cells[above.first + above.count - 1].EndsLine();
+    if (last && wrapped && StandsAlone(cells, above.first, each.first, each.count)) return true;
+  }
+  return false;
+}
+
+/// As large as it fits, from the style's size down. A text shrinks a little more where that keeps a letter
+/// or a word from standing alone on a line.
+TextLayout Fit(std::span<const Cell> cells, const TextStyle& style, Vec2 box) {
+  constexpr float kShrinkForALetter = 0.85f;
+  constexpr float kShrinkForAWord = 0.9f;
+  std::optional<TextLayout> lonely;
+  float least = 0;
+  for (float size = style.size;; size = std::max(size - 1, style.minSize)) {
+    TextLayout layout = LayOutAt(size, cells, style, box);
+    const bool fits = !layout.overflows && style.wrap;
+    const bool letter = fits && StrandsALetter(layout, cells);
+    const bool word = fits && !letter && LeavesAWordAlone(layout, cells);
+    if (!layout.overflows && !letter && !word) return layout;
+    if ((letter || word) && !lonely) {
+      least = letter ? style.size * kShrinkForALetter : std::round(style.size * kShrinkForAWord);
+      lonely = std::move(layout);
+    }
+    if (lonely && size - 1 < least) return *lonely;
+    if (size <= style.minSize) return lonely ? *lonely : layout;
+  }
+}
+
 }  // namespace
 
 TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box) {
-  // A text may shrink this much to keep a letter from standing alone on a line.
-  constexpr float kShrinkForCompany = 0.85f;
-  const std::vector<Cell> cells = Measure(markup, style);
-  std::optional<TextLayout> stranding;
-  for (float size = style.size;; size = std::max(size - 1, style.minSize)) {
-    TextLayout layout = LayOutAt(size, cells, style, box);
-    const bool strands = !layout.overflows && style.wrap && StrandsALetter(layout, cells);
-    if (!layout.overflows && !strands) return layout;
-    if (strands && !stranding) stranding = std::move(layout);
-    if (stranding && size - 1 < style.size * kShrinkForCompany) return *stranding;
-    if (size <= style.minSize) return stranding ? *stranding : layout;
+  // Keeping words together may cost the text a tenth of its size, to the nearest pixel, no more. It shrinks
+  // that much rather than take more lines than the language alone would break it into. A box too narrow
+  // for the rules at that size gets the breaks of the language alone, and the gallery's check tells of it.
+  constexpr float kShrinkToKeepTogether = 0.9f;
+  const std::vector<Cell> cells = Measure(markup, style, true);
+  TextLayout layout = Fit(cells, style, box);
+  if (!style.wrap) return layout;
+  const TextLayout loose = Fit(Measure(markup, style, false), style, box);
+  const float least = std::round(style.size * kShrinkToKeepTogether);
+  if (layout.overflows || layout.fittedSize < least)
+    return !loose.overflows && (layout.overflows || loose.fittedSize > layout.fittedSize) ? loose : layout;
+  for (float size = layout.fittedSize; size >= least && layout.lines.size() > loose.lines.size(); --size) {
+    TextLayout smaller = LayOutAt(size, cells, style, box);
+    if (!smaller.overflows && smaller.lines.size() <= loose.lines.size()) return smaller;
   }
+  return layout;
 }
 
 }  // namespace vorne

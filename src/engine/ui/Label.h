@@ -36,9 +36,10 @@ class Label : public Visual {
 
   void Draw(Painter& painter) const override;
 
- private:
   /// The limits of the layout, in design pixels.
   Vec2 Box() const;
+
+ private:
   float RenderScaleFor(float scale) const;
 
   KeyedText _text;

@@ -49,8 +49,8 @@ class ShopItem : public Component {
   /// Whether the player can pay. If not, he is told so.
   bool CheckFunds() const;
 
-  /// A red light enough to read on the toast's night plate; a pure red is dim there.
-  static constexpr Color kRefusalColor = Color::Hex(0xff6a58);
+  /// The toast that says the purse is too light is pure red.
+  static constexpr Color kRefusalColor{1, 0, 0, 1};
 
   ShopController* _controller = nullptr;
 

@@ -106,6 +106,17 @@ void AddGuardPrompts(UIManager& ui, Node& prompts) {
   AddPopIn(counter);
 }
 
+/// "Now!" stands over the arrow, but a longer word grows inward: even at the height of its beat it keeps a
+/// margin from the screen's edge, which the guard button is close to.
+void AddNow(Node& now, Vec2 button) {
+  constexpr float kBeat = 1.15f;  // as in the rig tutorial_now
+  constexpr float kMargin = 24;
+  Label& word = AddText(now, "TEXT_TUTO_NOW", {0, 228}, {380, 60},
+                        {.size = 44, .color = Palette::kBrass, .outline = 3});
+  const float reach = word.TextSize().x * kBeat / 2;
+  word.node().position.x = std::max(0.0f, -kDesignSize.x / 2 + kMargin + reach - button.x);
+}
+
 void AddTimingRing(UIManager& ui, Node& prompts) {
   const Vec2 button = PlaceOf(ui._tutorialSheildBtn);
   ui._tutorialShieldTiming = &AddHidden(prompts, "TimingRing", button).Add<Image>("hud/timing_ring");
@@ -114,7 +125,7 @@ void AddTimingRing(UIManager& ui, Node& prompts) {
   Node& now = AddPrompt(ui, prompts, GuardNow, "GuardNow", button);
   AddGlow(now, "Flash", {0, 0}, Vec2(380), Palette::kBrass);
   AddImage(now, "Arrow", "hud/pointer_arrow", {0, 150});
-  AddText(now, "TEXT_TUTO_NOW", {0, 228}, {220, 60}, {.size = 44, .color = Palette::kBrass, .outline = 3});
+  AddNow(now, button);
   AddKeyCap(now, "D", {146, -14});
   now.Add<Animator>("tutorial_now");
 }

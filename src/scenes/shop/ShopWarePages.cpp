@@ -73,7 +73,7 @@ void BuildGunSkills(Node& card, ShopItem& item, const std::vector<std::string>& 
 }
 
 /// Between the portrait and the button, where a costume's skills go.
-constexpr float kCostumeSkillsTop = 13;
+constexpr float kCostumeSkillsTop = 28;
 constexpr float kCostumeSkillsBottom = kActionAt.y + kActionSize.y / 2 + 6;
 constexpr float kCostumeSkillIcon = 36;
 /// The least room between one skill's words and the next one's.
@@ -86,11 +86,12 @@ void BuildCostumeSkills(Node& card, ShopItem& item, const std::vector<std::strin
   const float share = passives.size() < kCostumeSkillSlots ? 76 : 57;
   std::vector<Label*> effects;
   for (std::size_t slot = 0; slot < kCostumeSkillSlots; ++slot) {
-    Image& icon = AddSkillIcon(card, {-66, kCostumeSkillsTop - share * (slot + 0.5f)}, kCostumeSkillIcon);
+    // The words take the card's width up to its frame: French needs it for "du tir spécial -20 %".
+    Image& icon = AddSkillIcon(card, {-68, kCostumeSkillsTop - share * (slot + 0.5f)}, kCostumeSkillIcon);
     item._skillSprite.push_back(&icon);
     if (slot < passives.size())
-      effects.push_back(&AddText(icon.node(), Data().GetPassiveData(passives[slot])._desc, {86, 0},
-                                 {126, share}, kEffectLook));
+      effects.push_back(&AddText(icon.node(), Data().GetPassiveData(passives[slot])._desc, {88, 0},
+                                 {134, share}, kEffectLook));
   }
   if (effects.empty()) return;
 
@@ -105,12 +106,15 @@ void BuildCostumeSkills(Node& card, ShopItem& item, const std::vector<std::strin
     rows += std::max(share, needs + kCostumeSkillGap);
   }
   const float room = kCostumeSkillsTop - kCostumeSkillsBottom;
-  // Too many long rows for their shares: the room that is left is spread evenly between them.
+  // Too many long rows for their shares: the room that is left is spread evenly between them. With none
+  // left, each row gets its part of the room, and its words shrink to it.
   const float spare = rows > room ? (room - words) / effects.size() : 0;
+  const float squeeze = (room - kCostumeSkillGap * static_cast<float>(effects.size())) / words;
   float top = kCostumeSkillsTop;
   for (std::size_t slot = 0; slot < effects.size(); ++slot) {
-    const float height =
-        spare > 0 ? heights[slot] + spare : std::max(share, heights[slot] + kCostumeSkillGap);
+    const float height = rows <= room ? std::max(share, heights[slot] + kCostumeSkillGap)
+                         : spare > 0  ? heights[slot] + spare
+                                      : heights[slot] * squeeze + kCostumeSkillGap;
     item._skillSprite[slot]->node().position.y = top - height / 2;
     effects[slot]->node().size.y = height;
     top -= height;
@@ -179,7 +183,9 @@ CostumeItem& AddCostumeCard(ScrollView& list, int id, WeaponItemInfo& itemInfo) 
   item._costumeBG = card.Get<Image>();
   item._costumeName = &AddCardName(card);
   // Low enough to leave the head room for a name of two lines.
-  item._costumeSprite = &AddPicture(card, "Picture", {0, 94}, {144, 160});
+  // Small enough to leave the skills the room that their words take when each keeps its short words
+  // with the next, as French does in three lines for a skill.
+  item._costumeSprite = &AddPicture(card, "Picture", {0, 102}, {130, 144});
   BuildCostumeSkills(card, item, costume._passive);
   item._costumePrice = &BuildActions(card, item, itemInfo);
   return item;

@@ -33,7 +33,9 @@ void AddLand(Node& road, int point) {
   const float width = last ? kLeadOut : kPitch;
   const std::string sprite = "map/land_" + std::to_string(last ? kLands : point % kLands);
   Node& land = AddImage(road, "Land", sprite, {point * kPitch + width / 2, 0}).node();
-  AddLabel(land, "Stage", StageName(point), {0, 160}, {width - 24, 52},
+  // Nearly as wide as its land: "Gasse / der stummen Glocken" takes the width, as German keeps "der" with
+  // the word after it.
+  AddLabel(land, "Stage", StageName(point), {0, 160}, {width - 8, 52},
            {.size = 19, .color = Map::ColorTextButtonClear, .wrap = true, .outline = 0});
 }
 

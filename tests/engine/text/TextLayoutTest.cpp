@@ -42,9 +42,9 @@ TEST(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
       {"en_US", "hold your ground", "hold your g", "holdyour|ground"},
       {"en_US", "one\n\ntwo", "one two", "one||two"},
       {"FR", "Bien joué !", "Bien joué", "Bien|joué!"},
-      {"FR", "Il dit «\u202fNon\u202f»", "Il dit «\u202fNon", "Ildit|«\u202fNon\u202f»"},
+      {"FR", "Il dit «\u202fNon\u202f»", "Il dit «\u202fNon", "Il|dit«\u202fNon\u202f»"},
       {"FR", "Tiens bon\u00a0!", "Tiens bon", "Tiens|bon\u00a0!"},
-      {"zh_TW", "所需命中 -3 次。", "所需命中 -3 ", "所需命中|-3次。"},
+      {"zh_TW", "所需命中 -3 次。", "命中 -3 次。", "所需|命中-3次。"},
       {"zh_TW", "完美格擋判定 +0.05 秒。", "完美格擋判定 +0.05", "完美格擋判定|+0.05秒。"},
       {"JA", "この墓は我が手で掘った。入れ！", "この墓は我が手で掘った。入",
        "この墓は我が手で掘った。|入れ！"},
@@ -59,6 +59,45 @@ TEST(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
   ExpectLines(cases);
 }
 
+TEST(TextLayoutTest, KeepsTogetherWhatATypesetterWould) {
+  const Wrapping cases[] = {
+      // A short word with the word after it.
+      {"DE", "Wer ist der Nächste?", "der Nächste?", "Werist|derNächste?"},
+      {"FR", "Le Champ des gueux", "Le Champ des", "LeChamp|desgueux"},
+      {"ES", "Sus cañones cargan antes el tiro especial.", "Sus cañones cargan antes el",
+       "Suscañonescarganantes|eltiroespecial."},
+      {"PT", "Os canos quentes carregam o tiro especial.", "Os canos quentes carregam o",
+       "Oscanosquentescarregam|otiroespecial."},
+      {"RU", "Следи за клинком.", "за клинком.", "Следи|заклинком."},
+      {"en_US", "Fire a shot", "Fire a", "Fire|ashot"},
+      // A number with the word after it, and a Korean bound noun with its verb.
+      {"DE", "Du beginnst bei 75 besiegten Gegnern.", "Du beginnst bei 75",
+       "Dubeginnst|bei75besiegten|Gegnern."},
+      {"RU", "Готов на 3 попадания раньше.", "на 3 попадания", "Готов|на3попадания|раньше."},
+      {"TR", "Artık tura 75. düşmandan başla.", "75. düşmandan", "Artıktura|75.düşmandan|başla."},
+      {"ko_KR", "이제 처치 지점부터 시작할 수 있습니다.", "이제 처치 지점부터 시작할 수",
+       "이제처치지점부터|시작할수있습니다."},
+      {"ko_KR", "스킬샷을 더 빨리 쏩니다.", "스킬샷을 더 빨", "스킬샷을|더빨리쏩니다."},
+      // A short compound whole.
+      {"FR", "Cette tombe, je l'ai creusée moi-même.", "Cette tombe, je l'ai creusée moi-",
+       "Cettetombe,jel'ai|creuséemoi-même."},
+      {"PT", "Brejo do Fogo-Fátuo", "Brejo do Fogo-", "Brejo|doFogo-Fátuo"},
+      // No line opens with a minus sign.
+      {"zh_CN", "装填技能弹所需命中 -3 次。", "装填技能弹所需命中", "装填技能弹所需|命中-3次。"},
+      // Nor a word alone on the last line, where the line above can give it one.
+      {"DE", "Bleibt diesmal tot.", "Bleibt diesmal", "Bleibt|diesmaltot."},
+      {"JA", "反撃に攻撃力の100%を上乗せ。", "反撃に攻撃力の100%を", "反撃に攻撃力の|100%を上乗せ。"},
+      // A Japanese line ends with its clause, not with the conjunction that opens the next.
+      {"JA", "石のように冷たい……だが生きている。", "石のように冷たい……だが",
+       "石のように冷たい……|だが生きている。"},
+      {"JA", "ペンダントが揃えば女が目覚める。", "ペンダントが揃えば女が",
+       "ペンダントが揃えば|女が目覚める。"},
+      {"JA", "撃破数75の地点から戦いを始められます。", "撃破数75の地点から戦いを",
+       "撃破数75の地点から|戦いを始められます。"},
+  };
+  ExpectLines(cases);
+}
+
 TEST(TextLayoutTest, PullsWordsDownOntoAShortLastLine) {
   const Wrapping cases[] = {
       {"en_US", "hold your ground a", "hold your ground", "holdyour|grounda"},
@@ -68,20 +107,17 @@ TEST(TextLayoutTest, PullsWordsDownOntoAShortLastLine) {
       {"en_US", "hold your ground a\nb", "hold your ground", "holdyour|grounda|b"},
       // A word too long to share a line stays where it is.
       {"en_US", "unshakeable a", "unshakeable", "unshakeable|a"},
-      // Two wide characters are too few, but not when they are a sentence, nor at the cost of a shorter line.
-      {"JA", "Vorneが気に入ったら教えてください。", "Vorneが気に入ったら教えてくだ",
-       "Vorneが気に入ったら教えて|ください。"},
+      // Three wide characters are too few, but not when they are a sentence, nor at the cost of a shorter
+      // line.
       {"JA", "この墓は我が手で掘った。入れ！", "この墓は我が手で掘った。入",
        "この墓は我が手で掘った。|入れ！"},
       {"zh_CN", "攻击敌人", "攻击敌", "攻击|敌人"},
       // Nor does a number alone, or a single word under several.
       {"RU", "Теперь можно начинать со счёта 75.", "Теперь можно начинать со счёта",
-       "Теперьможноначинатьсо|счёта75."},
+       "Теперьможноначинать|сосчёта75."},
       {"DE", "Sieh dir eine Werbung an und erhalte", "Sieh dir eine Werbung an und",
        "SiehdireineWerbungan|underhalte"},
-      {"DE", "Halte den Knopf", "Halte den", "Halteden|Knopf"},
-      {"ko_KR", "이제 처치 지점부터 시작할 수 있습니다.", "이제 처치 지점부터 시작할 수",
-       "이제처치지점부터시작할|수있습니다."},
+      {"DE", "Halte den Knopf", "Halte den", "Halte|denKnopf"},
   };
   ExpectLines(cases);
 }
@@ -94,6 +130,9 @@ TEST(TextLayoutTest, EndsALineWithASentenceOrAClauseWhereThatTakesNoMoreLines) {
       {"en_US", "Hold fast. Fire now", "Hold fast. Fire", "Holdfast.|Firenow"},
       {"en_US", "Go. Hold your ground now", "Go. Hold your ground", "Go.Holdyour|groundnow"},
       {"ko_KR", "가볍고 사납게, 쉴 새 없이 쏜다.", "가볍고 사납게, 쉴 새", "가볍고사납게,|쉴새없이쏜다."},
+      // A Japanese clause may end without a mark, as after ～たら.
+      {"JA", "Vorneが気に入ったら教えてください。", "Vorneが気に入ったら教えてくだ",
+       "Vorneが気に入ったら|教えてください。"},
       // But not when a clause would leave a scrap of a line; a sentence may.
       {"JA", "重い鉛弾は威力が高く、死者を墓へ叩き返す。", "重い鉛弾は威力が高く",
        "重い鉛弾は威力が|高く、死者を墓へ|叩き返す。"},

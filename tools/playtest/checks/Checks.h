@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,11 +30,15 @@ void CheckDescriptions(const GameTables& tables);
 void CheckNamesInCode(const std::filesystem::path& sourceFolder);
 
 /// What is wrong with where a text of a column of the text sheet breaks into `lines` (as drawn, without
-/// tags): a Japanese line that begins inside a phrase, a break at a no-break space, a number parted from its
-/// unit, or a wrapped paragraph whose last line is left with a single letter. Breaks that the text itself
-/// writes may fall anywhere else.
+/// tags): a Japanese line that begins inside a phrase, a break at a no-break space or one that the layout's
+/// rules forbid (a short word or a number parted from the word after it, a short compound split, a line that
+/// opens with a minus sign), or a wrapped paragraph whose last line is left with a single letter, or with a
+/// single word that is no sentence of its own under a line that could give it a word: one that `fits` beside
+/// it, or any without `fits`. Breaks that the text itself writes may fall anywhere but inside a number and
+/// its unit.
 std::vector<std::string> LineFaults(std::string_view column, std::string_view text,
-                                    std::span<const std::string> lines);
+                                    std::span<const std::string> lines,
+                                    const std::function<bool(std::string_view line)>& fits = {});
 
 /// The clips give the rules the events that they wait for, and hold every state that a sequence plays.
 void CheckClips(const GameTables& tables);
