@@ -88,6 +88,7 @@ Routine DataManager::StartUp() {
   ShowProgress->text("Init Social Platform");
   PlaySFX("SFX_IWillKillYou");
   TKManager::GiveCopies();
+  Platform::Get().Prefs().Settle();
   ShowProgress->text(kComplete);
 }
 
