@@ -202,6 +202,14 @@ class Syncer {
     Wake(!syncsWereDue, !tidyingWasDue);
   }
 
+  /// Has the file's next draft made, as `Queue` does.
+  void Draft(const fs::path& file) {
+    const std::lock_guard lock(_mutex);
+    const bool tidyingWasDue = TidyingIsDue();
+    _drafts.insert(DraftOf(file));
+    Wake(false, !tidyingWasDue);
+  }
+
   void Close(int descriptor) {
     std::unique_lock lock(_mutex);
     if (_forked) {
@@ -396,8 +404,9 @@ bool Save(const fs::path& file, std::string_view bytes, Copy copy) {
   if (copy == Copy::First) {
     // The copy goes the way of every other, only waited for; if it does not get there, the file stays.
     Syncer::Get().Queue(file, bytes);
-    if (!WaitForSaves(kLongestSaveWait)) return false;
-    return Refresh(file, bytes);
+    if (!WaitForSaves(kLongestSaveWait) || !Refresh(file, bytes)) return false;
+    Syncer::Get().Draft(file);
+    return true;
   }
   if (!Refresh(file, bytes)) return false;
   Syncer::Get().Queue(file, bytes);
