@@ -129,8 +129,9 @@ class DiskLayer final : public Layer {
     return error;
   }
 
+  /// The save folder itself may well be a link; a pipe is not waited for.
   int Sync(const fs::path& fileOrFolder) override {
-    const int descriptor = open(fileOrFolder.c_str(), O_RDONLY | kStoredFlags);
+    const int descriptor = open(fileOrFolder.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return errno;
     const int error = fsync(descriptor) == 0 ? 0 : errno;
     close(descriptor);

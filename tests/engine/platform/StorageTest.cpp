@@ -36,6 +36,16 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(Files::Read(_file).bytes, "old");
 }
 
+TEST_F(StorageTest, ASaveFolderThatIsALinkIsSyncedAllTheSame) {
+  // Only the files in it are never reached through links.
+  const std::filesystem::path real = _folder.Path() / "real", link = _folder.Path() / "link";
+  std::filesystem::create_directory(real);
+  std::filesystem::create_directory_symlink(real, link);
+  ASSERT_TRUE(Files::Save(link / "file", "saved"));
+  EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+  EXPECT_EQ(Files::ReadStored(real / "file.good").bytes, "saved");
+}
+
 TEST_F(StorageTest, SettingAsideNeverReplacesAnEarlierCopy) {
   for (const char* bytes : {"first", "second"}) {
     Files::Write(_file, bytes);
