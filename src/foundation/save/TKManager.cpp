@@ -56,12 +56,11 @@ bool RowsInPlace(std::string_view text, std::size_t header, bool moved) {
 /// or a hand-edited file can, and the copy then holds more of the player's progress.
 bool HoldsLess(const TableList& rows, const TableList& copy) {
   if (rows.size() < copy.size()) return true;
-  for (std::size_t i = 0; i < copy.size(); ++i) {
-    const auto isNumber = [](const TableRow& row) {
-      return ParseNumber(row.Text(TKManager::kValueColumn)).has_value();
-    };
+  const auto isNumber = [](const TableRow& row) {
+    return ParseNumber(row.Text(TKManager::kValueColumn)).has_value();
+  };
+  for (std::size_t i = 0; i < copy.size(); ++i)
     if (isNumber(copy[i]) && !isNumber(rows[i])) return true;
-  }
   return false;
 }
 
