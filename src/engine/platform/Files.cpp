@@ -30,6 +30,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kFileMode = 0644;
+/// The room a draft gets on the disk before the game writes it: one block, as the saved files are a few
+/// hundred bytes to a kilobyte and a half, and so take one block each whatever is done.
+constexpr off_t kDraftRoom = 4096;
 /// How long the syncing thread gathers changes after each round of syncs.
 constexpr std::chrono::milliseconds kGathering{100};
 /// For the files of the save folder: a link is not followed, and opening a pipe does not wait for its other
@@ -147,10 +150,14 @@ class DiskLayer final : public Layer {
     return error;
   }
 
-  /// Making a file waits for the disk's journal far longer than writing a few thousand bytes into one.
+  /// Making a file waits for the disk's journal far longer than writing a few thousand bytes into one. Its
+  /// room is taken on the disk now too: a rename over a file whose blocks the disk has yet to place makes
+  /// some file systems (ext4) place and write them there and then, on the game's thread. Where the room
+  /// cannot be taken, or a file outgrows it, the save works all the same, only slower.
   int Reserve(const fs::path& file) override {
     const int descriptor = OpenDraft(file);
     if (descriptor < 0) return errno;
+    fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, kDraftRoom);
     close(descriptor);
     return 0;
   }
