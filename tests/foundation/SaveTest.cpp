@@ -136,8 +136,12 @@ TEST_F(SaveTest, ARowOutOfPlaceSetsTheSheetAsideInsteadOfShiftingTheRest) {
   lost.erase(lost.begin() + 3);
   std::string missingRow = Sheet(lost);
   missingRow.replace(missingRow.find("\n3\t"), 3, "\n4\t");
+  // Only the achievement sheet may have rows numbered as in the older sheet they were moved from.
+  std::string olderNumber = plain;
+  olderNumber.replace(olderNumber.find("\n2\t"), 3, "\n6\t");
   const std::pair<std::string, std::string> damages[] = {{"a garbled block", garbled},
-                                                         {"a row that is not there", missingRow}};
+                                                         {"a row that is not there", missingRow},
+                                                         {"a row numbered as an older sheet's", olderNumber}};
   for (const auto& [damage, bytes] : damages) {
     Close();
     for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
