@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <tuple>
 
 #include "engine/platform/Cipher.h"
 #include "foundation/data/DataManager.h"
@@ -37,12 +40,19 @@ class SaveTest : public GameFixture {
     return "TK\x80R" + Cipher::Encrypt(key, plain);
   }
 
-  /// Every file in the save folder, by name.
-  std::map<std::string, std::string> Folder() const {
+  /// Every file in the save folder, by name. Without `follow`, a link or a pipe is told by its kind alone.
+  std::map<std::string, std::string> Folder(bool follow = true) const {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(_setup.saveFolder))
-      files[entry.path().filename().string()] =
-          entry.is_directory() ? "(a folder)" : Files::Read(entry.path()).bytes;
+    for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) {
+      const auto kind = entry.symlink_status().type();
+      std::string& file = files[entry.path().filename().string()];
+      if (kind == fs::file_type::directory)
+        file = "(a folder)";
+      else if (!follow && kind != fs::file_type::regular)
+        file = fmt::format("(kind {})", static_cast<int>(kind));
+      else
+        file = Files::Read(entry.path()).bytes;
+    }
     return files;
   }
 
@@ -128,11 +138,12 @@ TEST_F(SaveTest, ARowOutOfPlaceSetsTheSheetAsideInsteadOfShiftingTheRest) {
   lost.erase(lost.begin() + 3);
   std::string missingRow = Sheet(lost);
   missingRow.replace(missingRow.find("\n3\t"), 3, "\n4\t");
-  std::string extraCell = Sheet(values);
-  extraCell.replace(extraCell.find("\n5\t"), 3, "\n5\tRow\t");
+  // Only the achievement sheet may have rows numbered as in the older sheet they were moved from.
+  std::string olderNumber = plain;
+  olderNumber.replace(olderNumber.find("\n2\t"), 3, "\n6\t");
   const std::pair<std::string, std::string> damages[] = {{"a garbled block", garbled},
                                                          {"a row that is not there", missingRow},
-                                                         {"a row with a cell too many", extraCell}};
+                                                         {"a row numbered as an older sheet's", olderNumber}};
   for (const auto& [damage, bytes] : damages) {
     Close();
     for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
@@ -142,6 +153,32 @@ TEST_F(SaveTest, ARowOutOfPlaceSetsTheSheetAsideInsteadOfShiftingTheRest) {
     EXPECT_EQ((std::vector{Data()._highScore(), Data().PlayerAtkLv(), Data().PlayerSpeedLv()}),
               (std::vector{0, 0, 0}))
         << damage;
+  }
+}
+
+TEST_F(SaveTest, RowsAreCheckedByTheirNumbersAloneAndShortRowsRead) {
+  const std::string whole = Sheet({"11", "222", "3", "4", "5", "6", "0.5", "0.5"});
+  const auto without = [&](std::string_view cells) {
+    std::string text = whole;
+    text.erase(text.find(cells), cells.size());
+    return text;
+  };
+  std::string extraCell = whole;
+  extraCell.replace(extraCell.find("\n5\t"), 3, "\n5\tRow\t");
+  // The reader takes what a row has: a missing cell is empty, and a missing number 0.
+  const std::tuple<std::string, std::string, int> cases[] = {
+      {"the last row without its state cell", whole.substr(0, whole.rfind("\tOff")), 3},
+      {"a row without its value", without("\t3\tOff"), 0},
+      {"a row with a cell too many", extraCell, 3}};
+  for (const auto& [what, text, attack] : cases) {
+    Close();
+    for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
+    Files::Write(FileOf("SaveData"), text);
+    Launch();
+    EXPECT_FALSE(fs::exists(FileOf("SaveData", ".damaged"))) << what;
+    EXPECT_EQ((std::vector{Data()._highScore(), Data()._coin(), Data().PlayerAtkLv()}),
+              (std::vector{11, 222, attack}))
+        << what;
   }
 }
 
@@ -155,27 +192,35 @@ TEST_F(SaveTest, AnAchievementSheetMovedByAnEarlierBuildKeepsItsOlderRowNumbers)
   EXPECT_TRUE(Log::TakeWarnings().empty());
 }
 
-TEST_F(SaveTest, AWrongKeyStopsTheStartAndTouchesNothing) {
+TEST_F(SaveTest, AWrongKeyStopsTheStartAndTouchesNothingWhateverLiesBeside) {
   LaunchToTitle();
   Data()._coin(777);
   Close();
   const std::string key = _setup.game.saveKey;
   _setup.game.saveKey = "another key, just as long as his";
-  // Now and then a wrong key leaves padding that looks right, but what it deciphers is no sheet.
-  Files::Write(FileOf("ItemData", ".good"), Sealed("\x93\x07 no sheet at all", _setup.game.saveKey));
   // Files without their copies, as an older build left them, are not given any either.
-  fs::remove(FileOf("SaveData", ".good"));
+  fs::remove(FileOf("ItemData", ".good"));
   fs::remove(_setup.saveFolder / "preferences.json.good");
-  const auto before = Folder();
-  const std::string refusal = RefusedStart();
-  EXPECT_NE(refusal.find(_setup.saveFolder.string()), refusal.npos) << refusal;
-  EXPECT_NE(refusal.find("VORNE_SAVE_KEY"), refusal.npos) << refusal;
-  EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
-  EXPECT_EQ(Folder(), before);
+  // Damage that no key opens, beside the sheets sealed with the right one, does not make this key right.
+  // Now and then a wrong key leaves padding that looks right, but what it deciphers is no sheet.
+  const std::pair<fs::path, std::string> besides[] = {
+      {FileOf("NAchieveData", ".good"), Sealed("\x93\x07 no sheet at all", _setup.game.saveKey)},
+      {FileOf("SaveData"), std::string(212, '\0')},
+      {FileOf("CostumeData"), "no header here"},
+      {_setup.saveFolder / "preferences.json", "{\"Tutorial\": "}};
+  for (const auto& [file, bytes] : besides) {
+    Files::Write(file, bytes);
+    const auto before = Folder();
+    const std::string refusal = RefusedStart();
+    EXPECT_NE(refusal.find(_setup.saveFolder.string()), refusal.npos) << refusal;
+    EXPECT_NE(refusal.find("VORNE_SAVE_KEY"), refusal.npos) << refusal;
+    EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+    EXPECT_EQ(Folder(), before) << file;
+  }
 
   _setup.game.saveKey = key;
   Launch();
-  EXPECT_EQ(Data()._coin(), 777);
+  EXPECT_EQ(Data()._coin(), 777) << "from its copy";
 }
 
 TEST_F(SaveTest, ASheetThatCannotBeReadStopsTheStartAndTouchesNothing) {
@@ -199,9 +244,83 @@ TEST_F(SaveTest, ASheetThatCannotBeReadStopsTheStartAndTouchesNothing) {
     refusal = RefusedStart();
     EXPECT_NE(refusal.find(FileOf("SaveData", ".good").string() + ": " + std::strerror(EIO)), refusal.npos)
         << refusal;
-    EXPECT_EQ(disk.Read(FileOf("SaveData")).bytes, Sheet({"1", "2"}));
+    EXPECT_EQ(disk.Read(FileOf("SaveData"), true).bytes, Sheet({"1", "2"}));
     EXPECT_FALSE(disk.Exists(FileOf("SaveData", ".damaged")));
   }
+}
+
+TEST_F(SaveTest, OnlyPlainFilesAreReadAndRefusalsHangNothing) {
+  LaunchToTitle();
+  Data()._coin(55);
+  Close();
+  const auto fifo = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); };
+  const auto zeros = [](const fs::path& file) { fs::create_symlink("/dev/zero", file); };
+  const auto huge = [](const fs::path& file) {
+    Files::Write(file, std::string(Files::kLongestStored + 1, 'x'));
+  };
+  const std::tuple<fs::path, std::function<void(const fs::path&)>, std::string> cases[] = {
+      {FileOf("SaveData"), zeros, "it is not a plain file"},
+      {FileOf("ItemData", ".good"), zeros, "it is not a plain file"},
+      {_setup.saveFolder / "preferences.json", zeros, "it is not a plain file"},
+      {FileOf("SaveData"), fifo, "it is not a plain file"},
+      {_setup.saveFolder / "preferences.json.good", fifo, "it is not a plain file"},
+      {FileOf("CostumeData"), huge, std::strerror(EFBIG)}};
+  for (const auto& [file, make, cause] : cases) {
+    const fs::path kept = file.string() + ".kept";
+    fs::rename(file, kept);
+    make(file);
+    const auto before = Folder(/*follow=*/false);
+    const std::string refusal = RefusedStart();
+    EXPECT_NE(refusal.find(file.string() + ": " + cause), refusal.npos) << refusal;
+    EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+    EXPECT_EQ(Folder(/*follow=*/false), before) << file;
+    fs::remove(file);
+    fs::rename(kept, file);
+  }
+  Launch();
+  EXPECT_EQ(Data()._coin(), 55);
+}
+
+TEST_F(SaveTest, ADraftThatIsNoPlainFileIsReplaced) {
+  const fs::path outside =
+      _setup.saveFolder.parent_path() / fmt::format("{}-outside", _setup.saveFolder.filename().string());
+  Files::Write(outside, "not the game's");
+  const auto link = [&](const fs::path& draft) { fs::create_symlink(outside, draft); };
+  const auto fifo = [](const fs::path& draft) { ASSERT_EQ(mkfifo(draft.c_str(), 0644), 0); };
+  const auto folder = [](const fs::path& draft) { fs::create_directory(draft); };
+  const fs::path drafts[] = {FileOf("SaveData", ".tmp"), FileOf("SaveData", ".good.tmp"),
+                             _setup.saveFolder / "preferences.json.tmp",
+                             _setup.saveFolder / "HVLocalText.hvd.tmp"};
+  for (const auto& make : std::vector<std::function<void(const fs::path&)>>{link, fifo, folder}) {
+    Close();
+    for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
+    for (const fs::path& draft : drafts) make(draft);
+    LaunchToTitle();
+    Data()._coin(12);
+    game().platform().Prefs().SetInt("Drafted", 7);
+    ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+    Launch();
+    EXPECT_EQ(Data()._coin(), 12);
+    EXPECT_EQ(game().platform().Prefs().GetInt("Drafted"), 7);
+    EXPECT_EQ(Files::Read(outside).bytes, "not the game's");
+    for (const fs::path& draft : drafts) {
+      const fs::file_type kind = fs::symlink_status(draft).type();
+      EXPECT_TRUE(kind == fs::file_type::regular || kind == fs::file_type::not_found) << draft;
+    }
+  }
+  fs::remove(outside);
+}
+
+TEST_F(SaveTest, ASheetOfAHundredThousandColumnsIsReadInOnePass) {
+  std::string text = "saveID\tsaveName\tsaveValue\tsaveState";
+  for (int column = 4; column < 100'000; ++column) text += fmt::format("\textra{}", column);
+  for (int row = 0; row < 8; ++row) {
+    text += fmt::format("\n{}\tRow\t{}\tOff", row, row == 1 ? 4321 : 0);
+    for (int column = 4; column < 100'000; ++column) text += "\t-";
+  }
+  Files::Write(FileOf("SaveData"), text);
+  LaunchToTitle();
+  EXPECT_EQ(Data()._coin(), 4321);
 }
 
 TEST_F(SaveTest, AFailedWriteIsToldOnceAndMadeAgainWithTheNextChange) {
@@ -225,9 +344,11 @@ TEST_F(SaveTest, AFailedWriteIsToldOnceAndMadeAgainWithTheNextChange) {
 
 TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
   constexpr int kLastGold = 24;
-  for (int cut = 0; cut < 120; cut += 3) {
+  for (int cut = 0; cut < 120; ++cut) {
     TestDisk disk(_setup.saveFolder, cut);
     Launch();
+    Data().PlayerAtkLv(3);
+    ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
     disk.CutBefore(cut);
     // What is on the disk for sure.
     int floor = 0;
@@ -243,8 +364,55 @@ TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
     const int gold = Data()._coin();
     EXPECT_TRUE(gold >= floor && gold <= kLastGold)
         << gold << " after a cut at " << cut << ", with " << floor << " on the disk";
-    EXPECT_EQ(Data().PlayerAtkLv(), 0);
+    EXPECT_EQ(Data().PlayerAtkLv(), 3) << "after a cut at " << cut;
     Close();
+  }
+}
+
+TEST_F(SaveTest, AFileWithoutAWholeCopyGetsOneBeforeItIsReplaced) {
+  // As a folder from before the copies is: files that are on the disk, and nothing beside them.
+  for (int cut = 0; cut < 60; ++cut) {
+    TestDisk disk(_setup.saveFolder, cut);
+    Files::Write(FileOf("SaveData"), Sheet({"3", "40"}));
+    Files::Write(_setup.saveFolder / "preferences.json", "{\"Tutorial\": 1}");
+    disk.Sync(_setup.saveFolder);
+    disk.CutBefore(cut);
+    Launch();
+    // A start that the cut stopped short saves nothing more.
+    if (game().WaitUntil([this] { return game().world().SceneIndex() == kTitleScene; }, 6))
+      for (int gold = 41; gold <= 44; ++gold) Data()._coin(gold);
+    disk.Cut();
+    // A game that runs on after its power went reads nothing, which it reports.
+    _expectedErrors += game().tally().errors;
+    Close();
+    disk.Restore();
+    Log::TakeWarnings();
+    Launch();
+    EXPECT_GE(Data()._coin(), 40) << "after a cut at " << cut;
+    EXPECT_EQ(game().platform().Prefs().GetInt("Tutorial"), 1) << "after a cut at " << cut;
+    Close();
+  }
+}
+
+TEST_F(SaveTest, ASheetThatHoldsLessThanItsCopyNeverReplacesIt) {
+  const std::string copy = Sheet({"3", "15462", "2"});
+  std::string quoted = copy;
+  quoted.replace(quoted.find("15462"), 5, "\"15462\"");
+  const std::pair<std::string, std::string> cases[] = {
+      {"a quoted number", quoted}, {"the header alone", Sheet({})}, {"one row of three", Sheet({"3"})}};
+  for (const auto& [what, file] : cases) {
+    Close();
+    for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
+    Files::Write(FileOf("SaveData"), file);
+    Files::Write(FileOf("SaveData", ".good"), copy);
+    LaunchToTitle();
+    EXPECT_EQ(Data()._coin(), 15462) << what;
+    EXPECT_EQ(Data().PlayerAtkLv(), 2) << what;
+    EXPECT_EQ(Files::Read(FileOf("SaveData", ".damaged")).bytes, file) << what;
+    Data().AddCoin(1);
+    ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+    Launch();
+    EXPECT_EQ(Data()._coin(), 15463) << what;
   }
 }
 
@@ -259,8 +427,11 @@ TEST_F(SaveTest, ASheetWithoutAWholeCopyIsGivenOneOnceTheStartIsSure) {
     EXPECT_EQ(Files::Read(FileOf("SaveData", ".good")).bytes, Files::Read(FileOf("SaveData")).bytes);
     Close();
     fs::remove(FileOf("SaveData"));
-    Launch();
+    LaunchToTitle();
     EXPECT_EQ(Data()._coin(), 40) << "from the copy alone";
+    ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+    EXPECT_EQ(Files::Read(FileOf("SaveData")).bytes, Files::Read(FileOf("SaveData", ".good")).bytes)
+        << "the file is written again";
     Close();
   }
 }

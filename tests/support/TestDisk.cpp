@@ -43,8 +43,8 @@ void TestDisk::FailReads(const fs::path& file, int error) {
   _readErrors[file] = error;
 }
 
-Files::Contents TestDisk::Read(const fs::path& file) {
-  if (!IsMine(file)) return Files::Disk().Read(file);
+Files::Contents TestDisk::Read(const fs::path& file, bool stored) {
+  if (!IsMine(file)) return Files::Disk().Read(file, stored);
   const std::lock_guard lock(_mutex);
   if (_cut) return {Files::Status::Unreadable, {}, EIO};
   if (const auto error = _readErrors.find(file); error != _readErrors.end())
@@ -60,11 +60,14 @@ int TestDisk::Put(const fs::path& file, std::string_view bytes, bool sync) {
   if (!Change()) return EIO;
   if (_writeError != 0) return _writeError;
   std::shared_ptr<Bytes>& stored = _names[file];
-  if (!stored) stored = std::make_shared<Bytes>();
+  const bool made = !stored;
+  if (made) stored = std::make_shared<Bytes>();
   stored->now = bytes;
+  if (made) Journal();
   if (!sync) return 0;
   if (!Change()) return EIO;
   stored->synced = stored->now;
+  Commit();
   return 0;
 }
 
@@ -72,11 +75,9 @@ int TestDisk::Sync(const fs::path& fileOrFolder) {
   if (fileOrFolder != _folder && !IsMine(fileOrFolder)) return Files::Disk().Sync(fileOrFolder);
   const std::lock_guard lock(_mutex);
   if (!Change()) return EIO;
-  if (fileOrFolder == _folder) {
-    _syncedNames = _names;
-  } else if (const auto found = _names.find(fileOrFolder); found != _names.end()) {
+  if (const auto found = _names.find(fileOrFolder); found != _names.end())
     found->second->synced = found->second->now;
-  }
+  Commit();
   return 0;
 }
 
@@ -86,8 +87,10 @@ int TestDisk::Rename(const fs::path& from, const fs::path& to) {
   if (!Change()) return EIO;
   const auto found = _names.find(from);
   if (found == _names.end()) return ENOENT;
-  _names[to] = found->second;
-  _names.erase(from);
+  const std::shared_ptr<Bytes> moved = found->second;
+  _names.erase(found);
+  _names[to] = moved;
+  Journal();
   return 0;
 }
 
@@ -95,7 +98,10 @@ int TestDisk::Reserve(const fs::path& file) {
   if (!IsMine(file)) return Files::Disk().Reserve(file);
   const std::lock_guard lock(_mutex);
   if (!Change()) return EIO;
-  if (!_names.contains(file)) _names[file] = std::make_shared<Bytes>();
+  if (!_names.contains(file)) {
+    _names[file] = std::make_shared<Bytes>();
+    Journal();
+  }
   return 0;
 }
 
@@ -103,7 +109,9 @@ int TestDisk::Remove(const fs::path& file) {
   if (!IsMine(file)) return Files::Disk().Remove(file);
   const std::lock_guard lock(_mutex);
   if (!Change()) return EIO;
-  return _names.erase(file) ? 0 : ENOENT;
+  if (!_names.erase(file)) return ENOENT;
+  Journal();
+  return 0;
 }
 
 bool TestDisk::Exists(const fs::path& file) {
@@ -120,12 +128,23 @@ bool TestDisk::Change() {
   return !_cut;
 }
 
+void TestDisk::Journal() { _journal.push_back(_names); }
+
+void TestDisk::Commit() {
+  _syncedNames = _names;
+  _journal.clear();
+}
+
 void TestDisk::CutNow() {
   if (_cut) return;
   _cut = true;
-  _names = _syncedNames;
+  // As often as not the journal has just committed, which is the worst for files whose bytes are not synced.
+  const std::size_t lasted = _random() % 2
+                                 ? _journal.size()
+                                 : std::uniform_int_distribution<std::size_t>(0, _journal.size())(_random);
+  _names = lasted == 0 ? _syncedNames : _journal[lasted - 1];
   for (auto& [name, bytes] : _names) bytes->now = bytes->synced = Torn(*bytes);
-  _syncedNames = _names;
+  Commit();
 }
 
 /// Some of what was written since the last sync: none, all, the first part, or that much and then zeros.

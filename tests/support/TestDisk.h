@@ -7,15 +7,18 @@
 #include <mutex>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Files.h"
 
 namespace vorne {
 
-/// A disk for one folder, held in memory, on which a power cut can be played: everything that was not synced
-/// is lost then, and a file that was being written may be left torn. Names last only once their folder is
-/// synced, bytes once their file is. It can also fail calls on purpose. Other folders go to the real disk.
-/// It takes the disk's place while it lives.
+/// A disk for one folder, held in memory, on which a power cut can be played, as harsh as a journaling file
+/// system may be. Changes to names (a file made, renamed or removed) last in the order they were made: every
+/// one before the last sync of anything for sure, and any number of the later ones as well, as the journal
+/// commits when it likes. A file's bytes last only once that file is synced; until then, even where its name
+/// lasted, a cut may leave them as they were, whole, cut short or ending in zeros. It can also fail calls on
+/// purpose. Other folders go to the real disk. It takes the disk's place while it lives.
 class TestDisk final : public Files::Layer {
  public:
   TestDisk(std::filesystem::path folder, std::uint64_t seed);
@@ -35,7 +38,7 @@ class TestDisk final : public Files::Layer {
   /// Every later read of this file fails with this error.
   void FailReads(const std::filesystem::path& file, int error);
 
-  Files::Contents Read(const std::filesystem::path& file) override;
+  Files::Contents Read(const std::filesystem::path& file, bool stored) override;
   int Put(const std::filesystem::path& file, std::string_view bytes, bool sync) override;
   int Sync(const std::filesystem::path& fileOrFolder) override;
   int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
@@ -53,6 +56,10 @@ class TestDisk final : public Files::Layer {
   bool IsMine(const std::filesystem::path& file) const;
   /// Counts a change towards the cut. False if the power is off.
   bool Change();
+  /// After a change to the names.
+  void Journal();
+  /// What a sync of anything does.
+  void Commit();
   void CutNow();
   std::string Torn(const Bytes& bytes);
 
@@ -61,6 +68,8 @@ class TestDisk final : public Files::Layer {
   std::mt19937_64 _random;
   Names _names;
   Names _syncedNames;
+  /// The names after each change since the last sync.
+  std::vector<Names> _journal;
   int _changesToCut = -1;
   bool _cut = false;
   int _writeError = 0;

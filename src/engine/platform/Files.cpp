@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -28,22 +30,28 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kFileMode = 0644;
-/// The room a draft gets on the disk before the game writes it: the saved sheets are a few kilobytes.
-constexpr off_t kDraftRoom = 16 * 1024;
+/// The room a draft gets on the disk before the game writes it: one block, as the saved files are a few
+/// hundred bytes to a kilobyte and a half, and so take one block each whatever is done.
+constexpr off_t kDraftRoom = 4096;
 /// How long the syncing thread gathers changes after each round of syncs.
 constexpr std::chrono::milliseconds kGathering{100};
+/// For the files of the save folder: a link is not followed, and opening a pipe does not wait for its other
+/// end.
+constexpr int kStoredFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 std::atomic<int> writeCount = 0;
 std::atomic<Layer*> current = nullptr;
 
-bool ReadAll(int descriptor, std::string& bytes) {
+/// Reads to the end, or up to `most` bytes and then one more, to tell a longer file.
+bool ReadAll(int descriptor, std::string& bytes, std::size_t most) {
   std::array<char, 1 << 16> block;
-  for (;;) {
-    const ssize_t count = read(descriptor, block.data(), block.size());
+  while (bytes.size() <= most) {
+    const ssize_t count = read(descriptor, block.data(), std::min(block.size(), most + 1 - bytes.size()));
     if (count == 0) return true;
     if (count < 0 && errno != EINTR) return false;
     if (count > 0) bytes.append(block.data(), static_cast<size_t>(count));
   }
+  return true;
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -55,36 +63,64 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+/// The error number that a file of that kind is unreadable with, or 0 for a plain file.
+int KindError(mode_t mode) {
+  if (S_ISREG(mode)) return 0;
+  return S_ISDIR(mode) ? EISDIR : kNotPlain;
+}
+
+/// Opens a draft for writing, making it if there is none; -1 with errno set on failure. A link, a pipe, a
+/// device or an empty folder in its place is removed first: the draft's name is the game's own, and writing
+/// through a link would put the bytes where they do not belong. The first open does not make the file, as
+/// that would hold the folder against the thread that makes the drafts.
+int OpenDraft(const fs::path& draft) {
+  const int descriptor = open(draft.c_str(), O_WRONLY | kStoredFlags);
+  if (descriptor >= 0) {
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) return descriptor;
+    close(descriptor);
+  } else if (errno == ENOENT) {
+    return open(draft.c_str(), O_WRONLY | O_CREAT | kStoredFlags, kFileMode);
+  } else if (errno != EISDIR && errno != ELOOP && errno != ENXIO) {
+    // Those are a folder, a link and a pipe that no one reads.
+    return -1;
+  }
+  if (std::remove(draft.c_str()) != 0) return -1;
+  return open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | kStoredFlags, kFileMode);
+}
+
 /// Closes the descriptor on the tidying thread.
 void CloseLater(int descriptor);
 
 /// The disk's own.
 class DiskLayer final : public Layer {
  public:
-  Contents Read(const fs::path& file) override {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return {errno == ENOENT ? Status::Missing : Status::Unreadable, {}, errno};
+  Contents Read(const fs::path& file, bool stored) override {
+    const int descriptor = open(file.c_str(), O_RDONLY | (stored ? kStoredFlags : O_CLOEXEC));
+    if (descriptor < 0) {
+      if (errno == ENOENT) return {Status::Missing, {}, errno};
+      return {Status::Unreadable, {}, stored && errno == ELOOP ? kNotPlain : errno};
+    }
+    struct stat status {};
+    const std::size_t most = stored ? kLongestStored : SIZE_MAX - 1;
     Contents contents{Status::Ok, {}};
-    if (!ReadAll(descriptor, contents.bytes)) contents = {Status::Unreadable, {}, errno};
+    if (fstat(descriptor, &status) != 0) {
+      contents = {Status::Unreadable, {}, errno};
+    } else if (const int kind = KindError(status.st_mode); stored && kind != 0) {
+      contents = {Status::Unreadable, {}, kind};
+    } else if (!ReadAll(descriptor, contents.bytes, most)) {
+      contents = {Status::Unreadable, {}, errno};
+    } else if (contents.bytes.size() > most) {
+      contents = {Status::Unreadable, {}, EFBIG};
+    }
     close(descriptor);
     return contents;
   }
 
-  DiskLayer() {
-    pthread_atfork([] { Get()._sparesMutex.lock(); }, [] { Get()._sparesMutex.unlock(); },
-                   [] { Get().ForgetSpares(); });
-  }
-
   /// An empty file, such as `Reserve` leaves, is written as it is: even emptying it would cost a change on
-  /// the disk's journal. A file saved twice in one step finds no draft the second time: it takes a spare.
+  /// the disk's journal.
   int Put(const fs::path& file, std::string_view bytes, bool sync) override {
-    int descriptor = -1;
-    if (!sync) {
-      // Not making it, if it is there, keeps the folder free for the thread that makes the drafts.
-      descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
-      if (descriptor < 0 && errno == ENOENT && Drafted(file)) descriptor = NamedSpare(file);
-    }
-    if (descriptor < 0) descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
+    const int descriptor = OpenDraft(file);
     if (descriptor < 0) return errno;
     struct stat status {};
     const bool empty = fstat(descriptor, &status) == 0 && status.st_size == 0;
@@ -96,8 +132,9 @@ class DiskLayer final : public Layer {
     return error;
   }
 
+  /// The save folder itself may well be a link; a pipe is not waited for.
   int Sync(const fs::path& fileOrFolder) override {
-    const int descriptor = open(fileOrFolder.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = open(fileOrFolder.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return errno;
     const int error = fsync(descriptor) == 0 ? 0 : errno;
     close(descriptor);
@@ -107,26 +144,21 @@ class DiskLayer final : public Layer {
   /// Freeing the file that the rename replaces can wait for a busy disk for milliseconds, so it is held open
   /// and freed on the tidying thread when that closes it.
   int Rename(const fs::path& from, const fs::path& to) override {
-    const int replaced = open(to.c_str(), O_RDONLY | O_CLOEXEC);
+    const int replaced = open(to.c_str(), O_RDONLY | kStoredFlags);
     const int error = rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
     if (replaced >= 0) CloseLater(replaced);
     return error;
   }
 
-  /// Making a file waits for the disk's journal far longer than writing a few thousand bytes into one.
-  /// Its room is taken on the disk now too: a rename over a file whose blocks the disk has yet to place
-  /// makes some file systems (ext4) write them out there and then, on the game's thread. Where the room
-  /// cannot be taken, or a sheet outgrows it, the save works all the same, only slower.
+  /// Making a file waits for the disk's journal far longer than writing a few thousand bytes into one. Its
+  /// room is taken on the disk now too: a rename over a file whose blocks the disk has yet to place makes
+  /// some file systems (ext4) place and write them there and then, on the game's thread. Where the room
+  /// cannot be taken, or a file outgrows it, the save works all the same, only slower.
   int Reserve(const fs::path& file) override {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
+    const int descriptor = OpenDraft(file);
     if (descriptor < 0) return errno;
     fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, kDraftRoom);
     close(descriptor);
-    {
-      const std::lock_guard lock(_sparesMutex);
-      _drafted.insert(file);
-    }
-    AddSpares(file.parent_path());
     return 0;
   }
 
@@ -134,88 +166,8 @@ class DiskLayer final : public Layer {
 
   bool Exists(const fs::path& file) override {
     std::error_code ignored;
-    return fs::exists(file, ignored);
+    return fs::exists(fs::symlink_status(file, ignored));
   }
-
- private:
-  static DiskLayer& Get() { return static_cast<DiskLayer&>(Disk()); }
-
-  /// Files that have no name yet, each with its room taken, made ahead of time in the folder that was saved
-  /// in last: the game saves in one. Naming one costs the game's thread half of what making a file does.
-  void AddSpares(const fs::path& folder) {
-    std::unique_lock lock(_sparesMutex);
-    if (!_sparesWork) return;
-    if (folder != _spareFolder) {
-      const std::vector<int> others = std::exchange(_spares, {});
-      _spareFolder = folder;
-      lock.unlock();
-      // This is the tidying thread.
-      for (const int spare : others) close(spare);
-      lock.lock();
-    }
-    // Only this thread changes the folder, so it stays the same while the lock is let go.
-    while (_spares.size() < kSpares) {
-      lock.unlock();
-      const int spare = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kFileMode);
-      const int error = errno;
-      if (spare >= 0) fallocate(spare, FALLOC_FL_KEEP_SIZE, 0, kDraftRoom);
-      lock.lock();
-      if (spare < 0) {
-        // Not every file system has them; a full disk passes.
-        if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL) _sparesWork = false;
-        return;
-      }
-      _spares.push_back(spare);
-    }
-  }
-
-  /// Whether the file is the draft of something saved, as only those are given spares.
-  bool Drafted(const fs::path& file) {
-    const std::lock_guard lock(_sparesMutex);
-    return _drafted.contains(file);
-  }
-
-  /// A spare under the file's name, open for writing; -1 if there is none.
-  int NamedSpare(const fs::path& file) {
-    int spare = -1;
-    {
-      const std::lock_guard lock(_sparesMutex);
-      if (_spares.empty() || file.parent_path() != _spareFolder) return -1;
-      spare = _spares.back();
-      _spares.pop_back();
-    }
-    // Linking by descriptor itself takes a privilege; through its name in /proc it does not.
-    const std::string self = "/proc/self/fd/" + std::to_string(spare);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0) return spare;
-    const int error = errno;
-    {
-      const std::lock_guard lock(_sparesMutex);
-      // The draft was made meanwhile, and the spare goes back.
-      if (error == EEXIST && file.parent_path() == _spareFolder) {
-        _spares.push_back(spare);
-        return -1;
-      }
-      // Without /proc, or where a file system will not link one, it would fail each time.
-      if (error == ENOENT || error == EPERM || error == EXDEV || error == EOPNOTSUPP) _sparesWork = false;
-    }
-    // Closing frees it, which is for the tidying thread to wait for.
-    CloseLater(spare);
-    return -1;
-  }
-
-  /// A forked child shares the descriptors with its parent, and so must not write into them.
-  void ForgetSpares() {
-    _sparesMutex.unlock();
-    for (const int spare : std::exchange(_spares, {})) close(spare);
-  }
-
-  static constexpr std::size_t kSpares = 2;
-  std::mutex _sparesMutex;
-  fs::path _spareFolder;
-  std::vector<int> _spares;
-  std::set<fs::path> _drafted;
-  /// False once the system has refused to make or name one.
-  bool _sparesWork = true;
 };
 
 Layer& Current() {
@@ -256,6 +208,14 @@ class Syncer {
     _pending.insert_or_assign(file, std::string(bytes));
     _drafts.insert(DraftOf(file));
     Wake(!syncsWereDue, !tidyingWasDue);
+  }
+
+  /// Has the file's next draft made, as `Queue` does.
+  void Draft(const fs::path& file) {
+    const std::lock_guard lock(_mutex);
+    const bool tidyingWasDue = TidyingIsDue();
+    _drafts.insert(DraftOf(file));
+    Wake(false, !tidyingWasDue);
   }
 
   void Close(int descriptor) {
@@ -419,7 +379,9 @@ void UseLayer(Layer* layer) {
   current = layer;
 }
 
-Contents Read(const fs::path& file) { return Current().Read(file); }
+Contents Read(const fs::path& file) { return Current().Read(file, /*stored=*/false); }
+
+Contents ReadStored(const fs::path& file) { return Current().Read(file, /*stored=*/true); }
 
 std::string ReadOrThrow(const fs::path& file) {
   Contents contents = Read(file);
@@ -445,8 +407,15 @@ bool Refresh(const fs::path& file, std::string_view bytes) {
   return true;
 }
 
-bool Save(const fs::path& file, std::string_view bytes) {
+bool Save(const fs::path& file, std::string_view bytes, Copy copy) {
   LogFailedSyncs();
+  if (copy == Copy::First) {
+    // The copy goes the way of every other, only waited for; if it does not get there, the file stays.
+    Syncer::Get().Queue(file, bytes);
+    if (!WaitForSaves(kLongestSaveWait) || !Refresh(file, bytes)) return false;
+    Syncer::Get().Draft(file);
+    return true;
+  }
   if (!Refresh(file, bytes)) return false;
   Syncer::Get().Queue(file, bytes);
   return true;
@@ -454,21 +423,20 @@ bool Save(const fs::path& file, std::string_view bytes) {
 
 fs::path LastGoodCopy(const fs::path& file) { return file.string() + ".good"; }
 
-void ReadSaved(const fs::path& file, const std::function<bool(std::string_view)>& take,
-               const std::function<void(const fs::path&)>& refused) {
+Saved ReadSaved(const fs::path& file) {
   const fs::path copy = LastGoodCopy(file);
-  Contents contents[] = {Read(file), Read(copy)};
-  RequireReadable(contents[0], file);
-  RequireReadable(contents[1], copy);
-  if (!contents[0].bytes.empty() && take(contents[0].bytes)) return;
-  if (!contents[0].bytes.empty()) refused(file);
-  if (!contents[1].bytes.empty() && !take(contents[1].bytes)) refused(copy);
+  Saved saved{ReadStored(file), ReadStored(copy)};
+  RequireReadable(saved.file, file);
+  RequireReadable(saved.copy, copy);
+  return saved;
 }
 
 void RequireReadable(const Contents& contents, const fs::path& file) {
   if (contents.status == Status::Unreadable)
-    throw std::runtime_error("cannot read " + file.string() + ": " + std::strerror(contents.error));
+    throw std::runtime_error("cannot read " + file.string() + ": " + Cause(contents.error));
 }
+
+std::string Cause(int error) { return error == kNotPlain ? "it is not a plain file" : std::strerror(error); }
 
 bool WaitForSaves(std::chrono::milliseconds longest) {
   const bool done = Syncer::Get().WaitUntilIdle(longest);
@@ -503,7 +471,9 @@ std::optional<fs::path> SetAside(const fs::path& file) {
 FolderLock::FolderLock(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  _descriptor = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
+  if (error)
+    throw std::runtime_error("cannot make the save folder " + folder.string() + ": " + error.message());
+  _descriptor = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | kStoredFlags, kFileMode);
   if (_descriptor < 0)
     throw std::runtime_error("cannot use the save folder " + folder.string() + ": " + std::strerror(errno));
   // Some network file systems have no locks at all, which is no reason not to play.

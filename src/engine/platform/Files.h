@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,16 +12,29 @@ namespace vorne::Files {
 
 enum class Status { Ok, Missing, Unreadable };
 
+/// The error of a file that is there but is not a plain one: a link, a pipe, a device.
+inline constexpr int kNotPlain = -1;
+
 struct Contents {
   Status status = Status::Missing;
   std::string bytes;
-  /// Why it could not be read: the system's error number.
+  /// Why it could not be read: the system's error number, or `kNotPlain`.
   int error = 0;
 
   explicit operator bool() const { return status == Status::Ok; }
 };
 
+/// The most that is read of a file in the save folder: far more than any sheet, far less than memory.
+inline constexpr std::size_t kLongestStored = 8 << 20;
+
+/// A file of the game's own, such as its package, which may be a link or a pipe.
 Contents Read(const std::filesystem::path& file);
+
+/// A file in the save folder, which anyone may have put there: only a plain file is read, never through a
+/// link, never waiting for a writer, and never more than `kLongestStored` bytes. Anything else is
+/// unreadable: a folder with EISDIR, a longer file with EFBIG, and any other that is not a plain file with
+/// `kNotPlain`.
+Contents ReadStored(const std::filesystem::path& file);
 
 /// For files the game cannot do without: throws an error that names the file.
 std::string ReadOrThrow(const std::filesystem::path& file);
@@ -36,23 +48,39 @@ bool Write(const std::filesystem::path& file, std::string_view bytes);
 /// cannot. A failure is logged once, until a write of the file works.
 bool Refresh(const std::filesystem::path& file, std::string_view bytes);
 
+/// When `Save` writes the file's last good copy.
+enum class Copy {
+  /// Soon after, on a thread of its own: the file's copy is whole already, and stays whole meanwhile.
+  Later,
+  /// Before the file is replaced, waiting for the disk: for a file that has no whole copy yet, since the
+  /// disk may make a rename last before the bytes of the file that it names, and so leave nothing whole.
+  First,
+};
+
 /// Replaces the file at once, as `Write` does, but leaves the wait for the disk to a thread of its own:
 /// a killed game loses nothing that this wrote, and a frame never waits for the disk. That thread then
 /// puts the same bytes in the file's last good copy and syncs it and the folder, so that whatever a power
 /// cut leaves of the file, the copy is whole. A failure is logged once, until a write of the file works.
-bool Save(const std::filesystem::path& file, std::string_view bytes);
+bool Save(const std::filesystem::path& file, std::string_view bytes, Copy copy = Copy::Later);
 
 /// Where `Save` keeps the last copy of the file that is known to be on the disk.
 std::filesystem::path LastGoodCopy(const std::filesystem::path& file);
 
-/// Reads what `Save` wrote: the file if `take` accepts its bytes, else the last good copy if `take` accepts
-/// those. `refused` hears of each of the two that has bytes and was not accepted. Throws, naming the file and
-/// the cause, if either cannot be read for another reason than being missing.
-void ReadSaved(const std::filesystem::path& file, const std::function<bool(std::string_view)>& take,
-               const std::function<void(const std::filesystem::path&)>& refused);
+/// A saved file and its last good copy, as `ReadStored` finds them.
+struct Saved {
+  Contents file;
+  Contents copy;
+};
+
+/// Reads what `Save` wrote. Throws, naming the file and the cause, if either of the two is there but cannot
+/// be read: that is for the player to mend, and nothing may be touched before.
+Saved ReadSaved(const std::filesystem::path& file);
 
 /// Throws, naming the file and the cause, if the file is there but cannot be read.
 void RequireReadable(const Contents& contents, const std::filesystem::path& file);
+
+/// The error in words.
+std::string Cause(int error);
 
 /// Waits until what was saved is on the disk, or the time is up. False if it is not all there, or if a sync
 /// failed since the last wait.
@@ -82,13 +110,15 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
 class Layer {
  public:
   virtual ~Layer() = default;
-  virtual Contents Read(const std::filesystem::path& file) = 0;
-  /// Creates or replaces the file with these bytes; with `sync`, they are on the disk on return.
+  /// With `stored`, as `ReadStored` reads.
+  virtual Contents Read(const std::filesystem::path& file, bool stored) = 0;
+  /// Creates or replaces the file with these bytes; with `sync`, they are on the disk on return. Whatever is
+  /// in its place that is not a plain file is removed first, never written through.
   virtual int Put(const std::filesystem::path& file, std::string_view bytes, bool sync) = 0;
   /// Brings the file's bytes, or a folder's names, to the disk.
   virtual int Sync(const std::filesystem::path& fileOrFolder) = 0;
   virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-  /// Makes an empty file if there is none, for a later `Put` to find ready.
+  /// Makes an empty file if there is no plain one, for a later `Put` to find ready.
   virtual int Reserve(const std::filesystem::path& file) = 0;
   virtual int Remove(const std::filesystem::path& file) = 0;
   virtual bool Exists(const std::filesystem::path& file) = 0;

@@ -8,17 +8,26 @@
 namespace vorne {
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
-  const auto take = [this](std::string_view text) {
-    _values.clear();
-    return Parse(std::string(text));
-  };
-  const auto refused = [this](const std::filesystem::path& damaged) {
-    _values.clear();
+  const Files::Saved saved = Files::ReadSaved(_file);
+  std::optional<Values> values = Parse(saved.file.bytes);
+  if (values) {
+    _copyFirst = !Parse(saved.copy.bytes);
+  } else {
+    if (!saved.file.bytes.empty()) _damaged.push_back(_file);
+    values = Parse(saved.copy.bytes);
+    _fromCopy = values.has_value();
+    if (!values && !saved.copy.bytes.empty()) _damaged.push_back(Files::LastGoodCopy(_file));
+  }
+  _values = std::move(values).value_or(Values());
+}
+
+void Preferences::Settle() {
+  for (const std::filesystem::path& damaged : std::exchange(_damaged, {})) {
     const auto kept = Files::SetAside(damaged);
     Log::Warning("the preferences in " + damaged.string() + " are damaged; the file is kept as " +
                  kept.value_or(damaged).string());
-  };
-  Files::ReadSaved(_file, take, refused);
+  }
+  if (_fromCopy || _copyFirst) Save();
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -45,18 +54,20 @@ void Preferences::Set(std::string_view key, Value value) {
   Save();
 }
 
-bool Preferences::Parse(const std::string& text) {
+std::optional<Preferences::Values> Preferences::Parse(std::string_view text) {
+  if (text.empty()) return std::nullopt;
   const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!document.is_object()) return false;
+  if (!document.is_object()) return std::nullopt;
+  Values values;
   for (const auto& [key, value] : document.items()) {
     if (value.is_string())
-      _values.emplace(key, value.get<std::string>());
+      values.emplace(key, value.get<std::string>());
     else if (value.is_number_integer() && value == value.get<int>())
-      _values.emplace(key, value.get<int>());
+      values.emplace(key, value.get<int>());
     else
-      return false;
+      return std::nullopt;
   }
-  return true;
+  return values;
 }
 
 void Preferences::Save() {
@@ -64,7 +75,9 @@ void Preferences::Save() {
   for (const auto& entry : _values)
     std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
   const std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-  _lastSaveFailed = !Files::Save(_file, text + "\n");
+  if (!_damaged.empty()) Settle();
+  _lastSaveFailed = !Files::Save(_file, text + "\n", _copyFirst ? Files::Copy::First : Files::Copy::Later);
+  if (!_lastSaveFailed) _fromCopy = _copyFirst = false;
 }
 
 }  // namespace vorne

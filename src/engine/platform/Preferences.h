@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace vorne {
 
@@ -14,9 +16,13 @@ class Preferences {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
 
-  /// A damaged file is kept under another name, and the store starts from the last good copy or empty.
-  /// Throws if the file cannot be read.
+  /// Reads the file, or its last good copy where the file is damaged, or starts empty; touches nothing, so
+  /// that a start refused later leaves the folder as it was. Throws if the file cannot be read.
   explicit Preferences(std::filesystem::path file);
+
+  /// Once the start is sure: a damaged file is kept under another name, a file that was read from its copy
+  /// is written again, and one without a whole copy gets it. The first change does it too.
+  void Settle();
 
   bool HasKey(std::string_view key) const { return _values.contains(key); }
   /// `fallback` stands in for a missing value and for one of the other kind.
@@ -29,14 +35,22 @@ class Preferences {
 
  private:
   using Value = std::variant<int, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
 
   void Set(std::string_view key, Value value);
-  bool Parse(const std::string& text);
+  /// Nothing if the text is empty or damaged.
+  static std::optional<Values> Parse(std::string_view text);
   void Save();
 
   std::filesystem::path _file;
-  std::map<std::string, Value, std::less<>> _values;
+  Values _values;
   bool _lastSaveFailed = false;
+  /// Damaged files, to be set aside when the store settles.
+  std::vector<std::filesystem::path> _damaged;
+  bool _fromCopy = false;
+  /// Whether the next save must write the last good copy before the file: there is a file to lose, and no
+  /// whole copy of it.
+  bool _copyFirst = false;
 };
 
 }  // namespace vorne

@@ -89,6 +89,7 @@ Routine DataManager::StartUp() {
   ShowProgress->text("Init Social Platform");
   PlaySFX("SFX_IWillKillYou");
   TKManager::GiveCopies();
+  Platform::Get().Prefs().Settle();
   ShowProgress->text(kComplete);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "foundation/utility/Numbers.h"
 #include "foundation/utility/ZQSecurity.h"
 #include "foundation/utility/ZQStorage.h"
 #include "foundation/utility/ZQStringParser.h"
@@ -27,28 +28,40 @@ constexpr MovedRows kMigration[] = {{0, 0, 2}, {6, 2, 6}, {12, 21, 32}};
 
 /// A row's number is its place, or, in an achievement sheet that an earlier build moved, the place it had in
 /// the older sheet: a lost line break moves the rest by one, which is neither.
-bool IsOwnNumber(std::string_view id, std::size_t row) {
+bool IsOwnNumber(std::string_view id, std::size_t row, bool moved) {
   if (id == std::to_string(row)) return true;
-  return std::ranges::any_of(kMigration, [&](const MovedRows& moved) {
-    return row >= moved.to && row < moved.to + moved.count &&
-           id == std::to_string(moved.from + row - moved.to);
-  });
+  return moved && std::ranges::any_of(kMigration, [&](const MovedRows& rows) {
+           return row >= rows.to && row < rows.to + rows.count &&
+                  id == std::to_string(rows.from + row - rows.to);
+         });
 }
 
-/// Every row of a stored sheet says where it belongs; a row out of place means a torn line or a lost one.
-bool RowsInPlace(std::string_view text, std::size_t header) {
-  const auto cellsOf = [](std::string_view line) { return std::ranges::count(line, '\t') + 1; };
+/// Every row of a stored sheet says where it belongs; a row out of place means a torn line or a lost one. A
+/// row may have fewer cells than the header, or more: the reader makes do with those.
+bool RowsInPlace(std::string_view text, std::size_t header, bool moved) {
   std::size_t end = text.find('\n', header + 1);
-  const auto columns = cellsOf(text.substr(header + 1, end - header - 1));
   for (std::size_t row = 0; end < text.size();) {
     const std::size_t begin = end + 1;
     end = std::min(text.find('\n', begin), text.size());
     std::string_view line = text.substr(begin, end - begin);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty()) continue;
-    if (cellsOf(line) != columns || !IsOwnNumber(line.substr(0, line.find('\t')), row++)) return false;
+    if (!IsOwnNumber(line.substr(0, line.find('\t')), row++, moved)) return false;
   }
   return true;
+}
+
+/// Whether a sheet holds less than its last good copy, which the game never makes it do: the file is written
+/// before its copy, rows are never taken away and a number is never written over by anything else. A torn
+/// or a hand-edited file can, and the copy then holds more of the player's progress.
+bool HoldsLess(const TableList& rows, const TableList& copy) {
+  if (rows.size() < copy.size()) return true;
+  const auto isNumber = [](const TableRow& row) {
+    return ParseNumber(row.Text(TKManager::kValueColumn)).has_value();
+  };
+  for (std::size_t i = 0; i < copy.size(); ++i)
+    if (isNumber(copy[i]) && !isNumber(rows[i])) return true;
+  return false;
 }
 
 /// Where the header of a sheet begins in `text`, which begins with a line break.
@@ -84,6 +97,7 @@ void TKManager::LoadAllData() {
   _defaults.clear();
   _heldBack.clear();
   _withoutCopy.clear();
+  _fromCopy.clear();
   preAchievemantTableList.clear();
   LoadSaveData();
 }
@@ -107,6 +121,9 @@ void TKManager::MoveSaveData() {
   const TableList& defaults = Default(SHEETNAME_NACHIEVEDATA);
   achievemantTableList = defaults;
   preAchievemantTableList = LoadStored(SHEETNAME_ACHIEVEDATA, FIRSTKEY_SAVEDATA).value_or(TableList());
+  // It is only read, so neither its copy nor the file itself is ever mended.
+  _withoutCopy.erase(SHEETNAME_ACHIEVEDATA);
+  _fromCopy.erase(SHEETNAME_ACHIEVEDATA);
   for (const auto [from, to, count] : kMigration) {
     for (std::size_t i = 0; i < count; ++i)
       if (from + i < preAchievemantTableList.size() && to + i < achievemantTableList.size()) {
@@ -124,22 +141,22 @@ void TKManager::LoadData(const std::string& sheet, TableList& rows, std::string_
   const std::optional<TableList> stored = LoadStored(sheet, firstKey);
   rows = stored.value_or(defaults);
   FillGaps(rows, defaults);
-  if (!stored) {
-    Save(sheet, rows);
-  } else if (!ParseStored(Files::Read(Files::LastGoodCopy(FileOf(sheet))).bytes, firstKey)) {
-    // From before the last good copies, or its copy was lost or torn: until it has one, a power cut after its
-    // next save, which is not waited for, could leave nothing whole.
-    _withoutCopy.emplace_back(sheet, &rows);
-  }
+  if (!stored) Save(sheet, rows);
 }
 
 void TKManager::GiveCopies() {
-  for (const auto& [sheet, rows] : std::exchange(_withoutCopy, {})) Save(sheet, *rows);
+  const std::pair<const char*, const TableList*> sheets[] = {{SHEETNAME_NACHIEVEDATA, &achievemantTableList},
+                                                             {SHEETNAME_SAVEDATA, &saveDataTableList},
+                                                             {SHEETNAME_ITEMDATA, &itemDataTableList},
+                                                             {SHEETNAME_COSTUMEDATA, &costumeDataTableList}};
+  for (const auto& [sheet, rows] : sheets)
+    if (_withoutCopy.contains(sheet) || _fromCopy.contains(sheet)) Save(sheet, *rows);
+  _fromCopy.clear();
 }
 
 const TableList& TKManager::Default(const std::string& sheet) {
   if (const auto known = _defaults.find(sheet); known != _defaults.end()) return known->second;
-  const auto rows = ParseSheet(LoadFileFromResources(sheet).value_or(""), FIRSTKEY_SAVEDATA);
+  const auto rows = ParseSheet(LoadFileFromResources(sheet).value_or(""), FIRSTKEY_SAVEDATA, false);
   if (!rows || rows->empty())
     throw std::runtime_error(ZQ::ResourcePath(PATH_RESOURCE + sheet).string() + " is missing or broken");
   return _defaults[sheet] = *rows;
@@ -153,19 +170,22 @@ void TKManager::RequireDefaults() {
 }
 
 void TKManager::RequireReadableSaves() {
-  int stored = 0;
+  int opened = 0;
   int sealed = 0;
   for (const char* sheet : {SHEETNAME_SAVEDATA, SHEETNAME_ITEMDATA, SHEETNAME_COSTUMEDATA,
                             SHEETNAME_NACHIEVEDATA, SHEETNAME_ACHIEVEDATA}) {
-    for (const std::filesystem::path& file : {FileOf(sheet), Files::LastGoodCopy(FileOf(sheet))}) {
-      const Files::Contents contents = Files::Read(file);
-      Files::RequireReadable(contents, file);
-      if (contents.bytes.empty()) continue;
-      ++stored;
-      sealed += IsUnderAnotherKey(contents.bytes);
+    const Files::Saved saved = Files::ReadSaved(FileOf(sheet));
+    for (const Files::Contents* contents : {&saved.file, &saved.copy}) {
+      if (contents->bytes.empty()) continue;
+      if (ParseStored(sheet, contents->bytes, FIRSTKEY_SAVEDATA))
+        ++opened;
+      else
+        sealed += IsUnderAnotherKey(contents->bytes);
     }
   }
-  if (stored > 0 && sealed == stored) {
+  // Damage beside them, such as the zeros that a power cut leaves, does not make the key right: started
+  // anyway, the game would set the sealed sheets aside and save fresh ones under the wrong key.
+  if (opened == 0 && sealed > 0) {
     throw std::runtime_error(
         fmt::format("the saves in {} do not open with this key: start the game with the VORNE_SAVE_KEY they "
                     "were saved with",
@@ -177,13 +197,14 @@ std::filesystem::path TKManager::FileOf(const std::string& sheet) {
   return GetPath(_prefix + sheet + _extension);
 }
 
-/// Nothing if the text has no header that names the value column.
-std::optional<TableList> TKManager::ParseSheet(std::string_view bytes, std::string_view firstKey) {
+/// Nothing if the text has no header that names the value column, or a row out of place.
+std::optional<TableList> TKManager::ParseSheet(std::string_view bytes, std::string_view firstKey,
+                                               bool movedNumbers) {
   const std::string text = "\n" + ZQ::DecodeText(bytes);
   const std::size_t header = HeaderOf(text, firstKey);
   if (header == text.npos || text.find(kValueColumn, header) >= text.find('\n', header + 1))
     return std::nullopt;
-  if (!RowsInPlace(text, header)) return std::nullopt;
+  if (!RowsInPlace(text, header, movedNumbers)) return std::nullopt;
   TableList rows;
   ParseCSVToTableList(text, rows, firstKey);
   return rows;
@@ -191,29 +212,43 @@ std::optional<TableList> TKManager::ParseSheet(std::string_view bytes, std::stri
 
 /// An empty file is not stored; its last good copy may be.
 bool TKManager::IsStored(const std::string& sheet) {
-  return !Files::Read(FileOf(sheet)).bytes.empty() ||
-         !Files::Read(Files::LastGoodCopy(FileOf(sheet))).bytes.empty();
+  const Files::Saved saved = Files::ReadSaved(FileOf(sheet));
+  return !saved.file.bytes.empty() || !saved.copy.bytes.empty();
 }
 
-std::optional<TableList> TKManager::ParseStored(std::string_view bytes, std::string_view firstKey) {
+std::optional<TableList> TKManager::ParseStored(const std::string& sheet, std::string_view bytes,
+                                                std::string_view firstKey) {
+  if (bytes.empty()) return std::nullopt;
   const std::optional<std::string> text = TKSecurity::Open(std::string(bytes));
-  return text ? ParseSheet(*text, firstKey) : std::nullopt;
+  return text ? ParseSheet(*text, firstKey, sheet == SHEETNAME_NACHIEVEDATA) : std::nullopt;
 }
 
 std::optional<TableList> TKManager::LoadStored(const std::string& sheet, std::string_view firstKey) {
-  std::optional<TableList> rows;
-  const char* cause = "";
-  const auto take = [&](std::string_view bytes) {
-    rows = ParseStored(bytes, firstKey);
-    // Deciphered again only to tell why it was refused.
-    if (!rows)
-      cause = TKSecurity::Open(std::string(bytes)) ? "has no header or rows out of place"
-                                                   : "cannot be deciphered";
-    return rows.has_value();
+  const std::filesystem::path file = FileOf(sheet);
+  const Files::Saved saved = Files::ReadSaved(file);
+  std::optional<TableList> rows = ParseStored(sheet, saved.file.bytes, firstKey);
+  std::optional<TableList> copy = ParseStored(sheet, saved.copy.bytes, firstKey);
+  // Deciphered again only to tell why it was refused.
+  const auto cause = [](std::string_view bytes) {
+    return TKSecurity::Open(std::string(bytes)) ? "has no header or rows out of place"
+                                                : "cannot be deciphered";
   };
-  Files::ReadSaved(FileOf(sheet), take,
-                   [&](const std::filesystem::path& file) { SetAside(sheet, file, cause); });
-  return rows;
+  if (rows && !(copy && HoldsLess(*rows, *copy))) {
+    // From before the last good copies, or its copy was lost or torn: until it has one, a power cut after its
+    // next save could leave nothing whole.
+    if (!copy) _withoutCopy.insert(sheet);
+    return rows;
+  }
+  if (rows)
+    SetAside(sheet, file, "holds less than its last good copy");
+  else if (!saved.file.bytes.empty())
+    SetAside(sheet, file, cause(saved.file.bytes));
+  if (copy) {
+    _fromCopy.insert(sheet);
+    return copy;
+  }
+  if (!saved.copy.bytes.empty()) SetAside(sheet, Files::LastGoodCopy(file), cause(saved.copy.bytes));
+  return std::nullopt;
 }
 
 void TKManager::SetAside(const std::string& sheet, const std::filesystem::path& file,
@@ -231,7 +266,8 @@ void TKManager::Save(const std::string& sheet, const TableList& rows) {
   if (_heldBack.contains(sheet)) return;
   tempString.clear();
   ParseTableListToCSV(rows, tempString, saveKeyList);
-  SaveCSVToStorage(sheet, tempString);
+  const Files::Copy copy = _withoutCopy.contains(sheet) ? Files::Copy::First : Files::Copy::Later;
+  if (SaveCSVToStorage(sheet, tempString, copy)) _withoutCopy.erase(sheet);
 }
 
 std::optional<std::string> TKManager::LoadCSVFromStorage(const std::string& sheet) {
@@ -247,15 +283,15 @@ std::optional<std::string> TKManager::LoadFileFromResources(const std::string& s
   return TKSecurity::Open(ZQ::LoadResource(PATH_RESOURCE + sheet));
 }
 
-bool TKManager::SaveCSVToStorage(const std::string& sheet, std::string_view text) {
-  return SaveFileToStorage(sheet, text, _prefix, _extension);
+bool TKManager::SaveCSVToStorage(const std::string& sheet, std::string_view text, Files::Copy copy) {
+  return SaveFileToStorage(sheet, text, _prefix, _extension, copy);
 }
 
 bool TKManager::SaveFileToStorage(const std::string& name, std::string_view bytes, const std::string& prefix,
-                                  const std::string& extension) {
+                                  const std::string& extension, Files::Copy copy) {
   const bool encipher = isEncryptWhenSave && !TKSecurity::IsEncryptedByZQAES(bytes);
   return SaveFromBytes(encipher ? TKSecurity::EncryptBytesByZQAES(bytes) : std::string(bytes),
-                       prefix + name + extension);
+                       prefix + name + extension, copy);
 }
 
 std::filesystem::path TKManager::GetPath(const std::string& filename) { return ZQStorage::GetPath(filename); }
@@ -264,8 +300,8 @@ std::optional<std::string> TKManager::LoadToBytes(const std::string& filename) {
   return ZQStorage::LoadToBytes(filename);
 }
 
-bool TKManager::SaveFromBytes(std::string_view bytes, const std::string& filename) {
-  return Files::Save(GetPath(filename), bytes);
+bool TKManager::SaveFromBytes(std::string_view bytes, const std::string& filename, Files::Copy copy) {
+  return Files::Save(GetPath(filename), bytes, copy);
 }
 
 bool TKManager::ParseCSVToTableList(std::string_view text, TableList& rows, std::string_view firstKey) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/Files.h"
 #include "foundation/utility/TableList.h"
 
 namespace vorne {
@@ -51,11 +52,12 @@ class TKManager {
   /// Loads the stored sheet, or its last good copy, filling its gaps from the default. A damaged file is set
   /// aside, and the default takes the place of that or of a missing one. Throws if there is no default.
   static void LoadData(const std::string& sheet, TableList& rows, std::string_view firstKey);
-  /// Saves each sheet that was loaded without a whole last good copy, so that it gets one. Only once the
-  /// start is sure: a start that is refused writes nothing.
+  /// Saves each sheet that was loaded without a whole last good copy, its copy first, so that it gets one,
+  /// and each that was loaded from its copy, so that its file is there again. Only once the start is sure: a
+  /// start that is refused writes nothing.
   static void GiveCopies();
-  /// Throws, in a line that tells what to do, if a stored sheet cannot be read or every one is under
-  /// another key. Nothing is touched then.
+  /// Throws, in a line that tells what to do, if a stored sheet cannot be read, or none opens with this key
+  /// and one looks sealed with another. Nothing is touched then.
   static void RequireReadableSaves();
   /// The sheet as it is shipped.
   static const TableList& Default(const std::string& sheet);
@@ -69,10 +71,13 @@ class TKManager {
 
  private:
   static std::filesystem::path FileOf(const std::string& sheet);
-  static std::optional<TableList> ParseSheet(std::string_view bytes, std::string_view firstKey);
+  /// `movedNumbers`: rows may have the numbers of the older achievement sheet that they were moved from.
+  static std::optional<TableList> ParseSheet(std::string_view bytes, std::string_view firstKey,
+                                             bool movedNumbers);
   static bool IsStored(const std::string& sheet);
   /// A sheet's rows from a file's bytes, enciphered or not; nothing if they are no sheet.
-  static std::optional<TableList> ParseStored(std::string_view bytes, std::string_view firstKey);
+  static std::optional<TableList> ParseStored(const std::string& sheet, std::string_view bytes,
+                                              std::string_view firstKey);
   static std::optional<TableList> LoadStored(const std::string& sheet, std::string_view firstKey);
   static void SetAside(const std::string& sheet, const std::filesystem::path& file, std::string_view cause);
   static void Save(const std::string& sheet, const TableList& rows);
@@ -81,13 +86,13 @@ class TKManager {
   static std::optional<std::string> LoadFileFromStorage(const std::string& name, const std::string& prefix,
                                                         const std::string& extension);
   static std::optional<std::string> LoadFileFromResources(const std::string& sheet);
-  static bool SaveCSVToStorage(const std::string& sheet, std::string_view text);
+  static bool SaveCSVToStorage(const std::string& sheet, std::string_view text, Files::Copy copy);
   static bool SaveFileToStorage(const std::string& name, std::string_view bytes, const std::string& prefix,
-                                const std::string& extension);
+                                const std::string& extension, Files::Copy copy);
 
   static std::filesystem::path GetPath(const std::string& filename);
   static std::optional<std::string> LoadToBytes(const std::string& filename);
-  static bool SaveFromBytes(std::string_view bytes, const std::string& filename);
+  static bool SaveFromBytes(std::string_view bytes, const std::string& filename, Files::Copy copy);
   /// Drops stray cells without a word.
   static bool ParseCSVToTableList(std::string_view text, TableList& rows, std::string_view firstKey);
   static bool ParseTableListToCSV(const TableList& rows, std::string& text,
@@ -96,7 +101,10 @@ class TKManager {
   static inline std::map<std::string, TableList> _defaults;
   /// Sheets whose damaged file could not be moved out of the way, and so must not be written.
   static inline std::set<std::string> _heldBack;
-  static inline std::vector<std::pair<std::string, TableList*>> _withoutCopy;
+  /// Sheets without a whole last good copy, whose next save writes the copy first.
+  static inline std::set<std::string, std::less<>> _withoutCopy;
+  /// Sheets that were loaded from their copy, whose file is to be written again.
+  static inline std::set<std::string, std::less<>> _fromCopy;
 };
 
 }  // namespace vorne

@@ -39,6 +39,9 @@ class TableRow {
     _cells.emplace_back(column, text);
   }
 
+  /// Adds a cell under a column that the row does not have yet, without looking.
+  void Add(std::string column, std::string text) { _cells.emplace_back(std::move(column), std::move(text)); }
+
   const std::vector<Cell>& Cells() const { return _cells; }
   bool operator==(const TableRow&) const = default;
 

@@ -7,8 +7,7 @@
 namespace vorne::ZQ {
 namespace {
 
-std::optional<std::string> ReadIfPossible(const std::filesystem::path& file) {
-  Files::Contents contents = Files::Read(file);
+std::optional<std::string> ReadIfPossible(Files::Contents contents) {
   if (!contents) return std::nullopt;
   return std::move(contents.bytes);
 }
@@ -44,7 +43,7 @@ std::filesystem::path ZQStorage::GetPath(const std::string& filename) {
 bool ZQStorage::IsExist(const std::string& filename) { return Files::Exists(GetPath(filename)); }
 
 std::optional<std::string> ZQStorage::LoadToBytes(const std::string& filename) {
-  return ReadIfPossible(GetPath(filename));
+  return ReadIfPossible(Files::ReadStored(GetPath(filename)));
 }
 
 std::optional<std::string> ZQStorage::LoadToString(const std::string& filename) {
@@ -76,7 +75,7 @@ std::filesystem::path ResourcePath(const std::string& resource) {
 }
 
 std::optional<std::string> LoadResource(const std::string& resource) {
-  return ReadIfPossible(ResourcePath(resource));
+  return ReadIfPossible(Files::Read(ResourcePath(resource)));
 }
 
 std::string DecodeText(std::string_view bytes) {

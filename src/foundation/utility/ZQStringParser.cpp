@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <unordered_set>
+
 #include "engine/core/Log.h"
 #include "foundation/utility/Numbers.h"
 #include "foundation/utility/ZQDebug.h"
@@ -19,12 +21,23 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   return pieces;
 }
 
-TableRow ReadRow(const std::vector<std::string>& columns, const std::vector<std::string>& cells,
-                 ZQStringParser::StrayCells strays) {
+/// The header's column names, each with whether a column before it has the same name: a row keeps only
+/// the first of those cells. Known once for the sheet, so that a row is read in one pass over its cells.
+std::vector<std::pair<std::string, bool>> ColumnsOf(std::vector<std::string> names) {
+  std::vector<std::pair<std::string, bool>> columns;
+  std::unordered_set<std::string_view> seen;
+  columns.reserve(names.size());
+  for (std::string& name : names) columns.emplace_back(std::move(name), false);
+  for (auto& [name, repeated] : columns) repeated = !seen.insert(name).second;
+  return columns;
+}
+
+TableRow ReadRow(const std::vector<std::pair<std::string, bool>>& columns,
+                 const std::vector<std::string>& cells, ZQStringParser::StrayCells strays) {
   TableRow row;
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i < columns.size() && !row.Find(columns[i]))
-      row.Set(columns[i], cells[i]);
+    if (i < columns.size() && !columns[i].second)
+      row.Add(columns[i].first, cells[i]);
     else if (strays == ZQStringParser::StrayCells::Report)
       Log::Error(fmt::format("cell {} of the row \"{}\" has no column of its own", i + 1, cells.front()));
   }
@@ -55,12 +68,12 @@ bool ZQStringParser::ParseCSVToTableList(std::string_view csvText, TableList& cs
     ZQDebug::CoreLogWarning("ZQStringParser.ParseCSVToTableList : the text has no line.");
     return false;
   }
-  std::vector<std::string> columns;
+  std::vector<std::pair<std::string, bool>> columns;
   for (const std::string& line : lines) {
     if (!columns.empty())
       csvTableList.push_back(ReadRow(columns, Split(line, '\t'), strays));
     else if (line.starts_with(firstColumnKey))
-      columns = Split(line, '\t');
+      columns = ColumnsOf(Split(line, '\t'));
   }
   return true;
 }

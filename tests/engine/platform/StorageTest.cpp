@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/platform/Cipher.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -28,9 +31,19 @@ TEST_F(StorageTest, ReadTellsMissingFromUnreadable) {
 
 TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
   Files::Write(_file, "old");
-  std::filesystem::create_directory(_folder.Path() / "file.tmp");
+  std::filesystem::create_directories(_folder.Path() / "file.tmp" / "not empty");
   EXPECT_FALSE(Files::Write(_file, "new"));
   EXPECT_EQ(Files::Read(_file).bytes, "old");
+}
+
+TEST_F(StorageTest, ASaveFolderThatIsALinkIsSyncedAllTheSame) {
+  // Only the files in it are never reached through links.
+  const std::filesystem::path real = _folder.Path() / "real", link = _folder.Path() / "link";
+  std::filesystem::create_directory(real);
+  std::filesystem::create_directory_symlink(real, link);
+  ASSERT_TRUE(Files::Save(link / "file", "saved"));
+  EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+  EXPECT_EQ(Files::ReadStored(real / "file.good").bytes, "saved");
 }
 
 TEST_F(StorageTest, SettingAsideNeverReplacesAnEarlierCopy) {
@@ -41,6 +54,17 @@ TEST_F(StorageTest, SettingAsideNeverReplacesAnEarlierCopy) {
   EXPECT_FALSE(Files::Exists(_file));
   EXPECT_EQ(Files::Read(_folder.Path() / "file.damaged").bytes, "first");
   EXPECT_EQ(Files::Read(_folder.Path() / "file.2.damaged").bytes, "second");
+}
+
+TEST_F(StorageTest, AFolderThatCannotBeMadeIsToldByItsCause) {
+  // Not even root may make a folder there.
+  if (!std::filesystem::exists("/sys/kernel")) GTEST_SKIP() << "no sysfs";
+  try {
+    Files::FolderLock lock("/sys/vorne-saves");
+    ADD_FAILURE() << "locked";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find(std::strerror(EPERM)), std::string::npos) << error.what();
+  }
 }
 
 TEST_F(StorageTest, AFolderHasOneLockAtATime) {
@@ -73,8 +97,12 @@ TEST_F(StorageTest, DamagedPreferencesAreKeptAndNoneAreRead) {
 
   for (const char* damaged : {"{\"a\": 1", "[1]", "{\"a\": 1, \"b\": 0.5}", "{\"a\": 99999999999}"}) {
     Files::Write(_file, damaged);
-    EXPECT_FALSE(Preferences(_file).HasKey("a")) << damaged;
+    Preferences preferences(_file);
+    EXPECT_FALSE(preferences.HasKey("a")) << damaged;
+    // Only once the start is sure.
     const auto kept = _folder.Path() / "file.damaged";
+    EXPECT_FALSE(Files::Exists(kept));
+    preferences.Settle();
     EXPECT_EQ(Files::ReadOrThrow(kept), damaged);
     Files::Remove(kept);
   }
