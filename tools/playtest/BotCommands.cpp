@@ -27,12 +27,16 @@ class BossClock {
   void Look(double now) {
     const EnemyBoss* boss = GameManager::Instance() ? Game()._enemyManager->_bossEnemy : nullptr;
     const E::GAMESTATE state = boss ? Game()._gameState() : E::GAMESTATE::MENU;
-    if (boss && boss->_live && !boss->_notReady && state == E::GAMESTATE::PLAY && !_since) {
-      _since = now;
-      _name = boss->node().name;
-    } else if (_since &&
-               (!boss || !boss->_live || state == E::GAMESTATE::OVER || state == E::GAMESTATE::BOSS_DEAD)) {
-      if (state == E::GAMESTATE::BOSS_DEAD) _firstWins.try_emplace(_name, now - *_since);
+    if (!_since) {
+      if (boss && boss->_live && !boss->_notReady && state == E::GAMESTATE::PLAY) {
+        _since = now;
+        _name = boss->node().name;
+      }
+    } else if (!boss || state == E::GAMESTATE::TIMEOUT || state == E::GAMESTATE::OVER) {
+      _since.reset();
+    } else if (!boss->_live || state == E::GAMESTATE::BOSS_DEAD) {
+      // He may be gone before his death's close-up begins.
+      _firstWins.try_emplace(_name, now - *_since);
       _since.reset();
     }
   }
