@@ -7,6 +7,7 @@
 #include "playtest/Commands.h"
 #include "playtest/Profiles.h"
 #include "playtest/bots/Autopilot.h"
+#include "playtest/bots/Shopper.h"
 #include "support/GameFixture.h"
 
 namespace vorne::playtest {
@@ -78,57 +79,93 @@ TEST_F(BotTest, DecidesTheSameWhateverTheClipsSayOfTheirBlows) {
   EXPECT_EQ(driver.tally().errors, 0);
 }
 
+/// A player with no lapses and a steady hand, so that what a test shows is what the bot learnt.
+constexpr Skill kSteady{.name = "steady", .guards = 1, .sigma = 0.001f, .reaction = 0.24f};
+
 /// One enemy on an empty field, as a bot would see it: it swings a clip whose blow lands at `kLands` of the
-/// way, and the blow is heard as a hit there.
+/// way, and the blow is heard there.
 class Swings {
  public:
   static constexpr float kLands = 0.6f;
 
-  explicit Swings(Bot& bot) : _bot(bot) {}
+  explicit Swings(Bot& bot, const char* clip = "Swing") : _bot(bot), _clip(clip) {}
 
-  /// Shows a wind-up notice for so long, then plays the clip in so many seconds. Whether the bot had its
-  /// guard up before the blow landed.
-  bool GuardedBefore(double clipSeconds, double noticeSeconds = 0) {
+  /// Shows a wind-up notice for so long, then plays the clip in so many seconds. The blow sounds as `heard`
+  /// while the gunner plays `gunnerThen`. Whether the bot had its guard up before the blow landed.
+  bool GuardedBefore(double clipSeconds, double noticeSeconds = 0, Heard heard = Heard::Hit,
+                     const char* gunnerThen = "Idle") {
     Watch(noticeSeconds, "Idle", 0, true);
     bool guarded = false;
+    float before = 0;
     for (float progress = 0; progress <= 1; progress += static_cast<float>(kStepSeconds / clipSeconds)) {
-      _seen.heard = _before < kLands && progress >= kLands ? Heard::Hit : Heard::Nothing;
-      if (progress < kLands)
-        guarded |= Look("Swing", progress, false).guard;
-      else
-        Look("Swing", progress, false);
-      _before = progress;
+      const bool lands = before < kLands && progress >= kLands;
+      _seen.heard = lands ? heard : Heard::Nothing;
+      _seen.gunnerClip = lands ? gunnerThen : "Idle";
+      const bool up = Look(progress).guard;
+      if (progress < kLands) guarded |= up;
+      before = progress;
     }
-    _seen.heard = Heard::Nothing;
-    // Out of sight for a while, so that the next swing is a new one.
-    _seen.figures.clear();
-    for (int step = 0; step < 60; ++step) Look();
+    Away();
     return guarded;
+  }
+
+  /// Swings until the bot presses, while the gunner plays `gunnerBefore`. Then the figure stands still, which
+  /// keeps the thumb down, and the gunner holds his guard but for the clips in `meanwhile`; a blow is heard
+  /// as `heard` `lead` seconds after the press, as the figure goes.
+  void Pressed(Heard heard, double lead, const char* gunnerBefore = "Idle",
+               std::initializer_list<const char*> meanwhile = {}) {
+    _seen.gunnerClip = gunnerBefore;
+    float progress = 0;
+    while (!Look(progress).guard) {
+      progress += static_cast<float>(kStepSeconds);
+      ASSERT_LT(progress, kLands) << "never pressed";
+    }
+    std::vector<const char*> clips(meanwhile);
+    for (double waited = kStepSeconds; waited < lead + kStepSeconds / 2; waited += kStepSeconds) {
+      const std::size_t step = std::lround(waited / kStepSeconds) - 1;
+      _seen.gunnerClip = step >= 2 && step - 2 < clips.size() ? clips[step - 2] : "Guard";
+      ASSERT_TRUE(Look(progress).guard) << "let go " << waited << " s after the press";
+    }
+    // Gone as it is heard, so that the sound teaches nothing of where the clip strikes.
+    _seen.figures.clear();
+    _seen.heard = heard;
+    _seen.gunnerClip = "Guard";
+    Look();
+    Away();
   }
 
  private:
   void Watch(double seconds, const char* clip, float progress, bool notice) {
     for (double shown = 0; shown < seconds; shown += kStepSeconds) Look(clip, progress, notice);
   }
+  Hands Look(float progress) { return Look(_clip, progress, false); }
   Hands Look(const char* clip, float progress, bool notice) {
     _seen.figures = {{.id = this, .clip = clip, .progress = progress, .notice = notice}};
     return Look();
   }
   Hands Look() {
     _seen.seconds += kStepSeconds;
-    return _bot.Decide(_seen);
+    const Hands hands = _bot.Decide(_seen);
+    _seen.heard = Heard::Nothing;
+    return hands;
+  }
+  /// Out of sight for a while, so that the next swing is a new one and the counter of any just guard is over.
+  void Away() {
+    _seen.figures.clear();
+    _seen.gunnerClip = "Idle";
+    for (int step = 0; step < 120; ++step) Look();
   }
 
   Bot& _bot;
+  const char* _clip;
   View _seen{.state = E::GAMESTATE::PLAY, .gunnerClip = "Idle"};
-  float _before = 0;
 };
 
 // A bot acts on a blow only a reaction time after it could first see it coming: the swing's start, or the
 // wind-up notice before it. Until it has seen a clip land, it does not know when it will.
 TEST_F(BotTest, GuardsOnlyWhatItHasLearntAndHadTimeToSee) {
   Driver& driver = LaunchToTitle();
-  Bot bot(driver, SkillNamed("expert"), 5);
+  Bot bot(driver, kSteady, 5);
   Swings swings(bot);
   EXPECT_FALSE(swings.GuardedBefore(1)) << "a swing that it has never seen land";
   for (int i = 0; i < 4; ++i) swings.GuardedBefore(1);
@@ -137,11 +174,52 @@ TEST_F(BotTest, GuardsOnlyWhatItHasLearntAndHadTimeToSee) {
     double clipSeconds, noticeSeconds;
     bool guarded;
   };
-  // The fast swing lands 0.09 s after it begins, sooner than any reaction of the expert's.
+  // The fast swing lands 0.09 s after it begins, sooner than any reaction of the bot's.
   for (const auto [clipSeconds, noticeSeconds, guarded] :
        {Case{1, 0, true}, Case{0.15, 0, false}, Case{0.15, 0.5, true}, Case{2, 0, true}}) {
     EXPECT_EQ(swings.GuardedBefore(clipSeconds, noticeSeconds), guarded)
         << "a swing of " << clipSeconds << " s after a notice of " << noticeSeconds << " s";
+  }
+
+  // The counter after a just guard's hit-stop sounds like a guard, but it is no blow of the figure's.
+  Swings lunges(bot, "Lunge"), thrusts(bot, "Thrust");
+  for (int i = 0; i < 5; ++i) {
+    lunges.GuardedBefore(1, 0, Heard::Guard, "CounterAttack");
+    thrusts.GuardedBefore(1, 0, Heard::Guard, "Guard");
+  }
+  EXPECT_FALSE(lunges.GuardedBefore(1)) << "a clip heard only with counters";
+  EXPECT_TRUE(thrusts.GuardedBefore(1)) << "a clip heard with guards";
+}
+
+// The window is learnt only from presses that raised the guard, as a player could tell it: a tap while the
+// guard was still up keeps the old window, and so does a press held while the game opened a new one. Each
+// telling press moves the estimate towards what it showed, up or down.
+TEST_F(BotTest, LearnsTheJustGuardOnlyFromPressesThatRaiseTheGuard) {
+  Driver& driver = LaunchToTitle();
+  Bot bot(driver, kSteady, 5);
+  Swings swings(bot);
+  for (int i = 0; i < 5; ++i) swings.GuardedBefore(1);
+  ASSERT_FLOAT_EQ(bot.window(), 0.15f) << "its first guess";
+
+  struct Case {
+    const char* what;
+    Heard heard;
+    double lead;
+    const char* gunnerBefore;
+    std::initializer_list<const char*> meanwhile;
+    float window;
+  };
+  for (const Case& press : {
+           Case{"a just guard later than it thought", Heard::JustGuard, 0.35, "Idle", {}, 0.25f},
+           Case{"a press held through a counter", Heard::JustGuard, 0.6, "Idle", {"CounterAttack"}, 0.25f},
+           Case{"a tap while the guard was up", Heard::JustGuard, 0.6, "Guard", {}, 0.25f},
+           Case{"a tap in a skill shot", Heard::JustGuard, 0.6, "Player_SAttack 1", {}, 0.25f},
+           Case{"a just guard inside what it thought", Heard::JustGuard, 0.1, "Attack2", {}, 0.25f},
+           Case{"a plain guard sooner than it thought", Heard::Guard, 0.15, "Idle", {}, 0.2f},
+           Case{"a plain guard later than it thought", Heard::Guard, 0.4, "Idle", {}, 0.2f},
+       }) {
+    swings.Pressed(press.heard, press.lead, press.gunnerBefore, press.meanwhile);
+    EXPECT_NEAR(bot.window(), press.window, 0.002) << press.what;
   }
 }
 
@@ -171,6 +249,22 @@ TEST_F(BotTest, ARunReportsWhatTheGameDid) {
   const RunRecord run = pilot.PlayRun(kLongestRunMinutes, true);
   EXPECT_FALSE(run.endingSeconds);
   EXPECT_EQ(driver.world().SceneIndex(), kTitleScene);
+}
+
+// Prices and purses as English labels show them, grouped in threes or not.
+TEST(AmountShown, ReadsEnglishAmounts) {
+  for (const auto& [text, amount] :
+       std::initializer_list<std::pair<const char*, std::optional<int>>>{{"400", 400},
+                                                                         {"12,345", 12345},
+                                                                         {"1,000,000", 1000000},
+                                                                         {"0", 0},
+                                                                         {"12,34", std::nullopt},
+                                                                         {",400", std::nullopt},
+                                                                         {"1.250", std::nullopt},
+                                                                         {"3 /s", std::nullopt},
+                                                                         {"", std::nullopt}}) {
+    EXPECT_EQ(AmountShown(text), amount) << '"' << text << '"';
+  }
 }
 
 }  // namespace

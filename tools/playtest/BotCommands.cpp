@@ -1,7 +1,13 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <map>
+#include <optional>
+#include <string>
 
+#include "battle/flow/GameManager.h"
+#include "enemies/boss/EnemyBoss.h"
+#include "enemies/enemy/EnemyManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 #include "playtest/bots/Autopilot.h"
@@ -14,6 +20,36 @@ namespace {
 /// A career that takes more runs than this is going nowhere.
 constexpr int kMostRuns = 300;
 
+/// For the balance notes: how long each boss took to fall the first time that he fell, from the end of his
+/// entrance to his death.
+class BossClock {
+ public:
+  void Look(double now) {
+    const EnemyBoss* boss = GameManager::Instance() ? Game()._enemyManager->_bossEnemy : nullptr;
+    const E::GAMESTATE state = boss ? Game()._gameState() : E::GAMESTATE::MENU;
+    if (!_since) {
+      if (boss && boss->_live && !boss->_notReady && state == E::GAMESTATE::PLAY) {
+        _since = now;
+        _name = boss->node().name;
+      }
+    } else if (!boss || state == E::GAMESTATE::TIMEOUT || state == E::GAMESTATE::OVER) {
+      _since.reset();
+    } else if (!boss->_live || state == E::GAMESTATE::BOSS_DEAD) {
+      // He may be gone before his death's close-up begins.
+      _firstWins.try_emplace(_name, now - *_since);
+      _since.reset();
+    }
+  }
+  void AddTo(Report& report) const {
+    for (const auto& [name, seconds] : _firstWins) report.Add(name, seconds);
+  }
+
+ private:
+  std::optional<double> _since;
+  std::string _name;
+  std::map<std::string, double> _firstWins;
+};
+
 /// Plays one run and prints its line.
 void PlayAndReport(Driver& driver, Autopilot& pilot, double minutes) {
   const auto start = std::chrono::steady_clock::now();
@@ -22,7 +58,11 @@ void PlayAndReport(Driver& driver, Autopilot& pilot, double minutes) {
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
   Report report(driver.tally());
-  report.Add("kills", run.kills).Add("gold", run.gold).AddFlag("ending", run.endingSeconds.has_value());
+  report.Add("kills", run.kills)
+      .Add("gold", run.gold)
+      .Add("hits", run.hits)
+      .Add("just_guards", run.justGuards);
+  report.AddFlag("ending", run.endingSeconds.has_value());
   if (run.endingSeconds) report.Add("ending_seconds", *run.endingSeconds);
   report.Add("game_seconds", run.seconds).Add("wall_seconds", took.count());
   report.Add("routines", static_cast<double>(driver.world().RoutineCount()))
@@ -49,6 +89,8 @@ Tally RunCareer(const Overrides& overrides, const std::string& bot) {
   const Setup setup = overrides.Over({.profile = Profile::Fresh});
   Driver driver(setup);
   Autopilot pilot(driver, SkillNamed(bot), setup.seed);
+  BossClock bosses;
+  driver.onStep = [&](double, double) { bosses.Look(driver.Seconds()); };
   int runs = 0, runsWithPurchase = 0;
   bool ending = false;
   try {
@@ -58,18 +100,19 @@ Tally RunCareer(const Overrides& overrides, const std::string& bot) {
       ending = run.endingSeconds.has_value();
       const int bought = GoShopping(pilot);
       runsWithPurchase += bought > 0;
-      Log::Info(fmt::format("run {}: {} kills, {} gold, {:.0f} s, bought {}", ++runs, run.kills, run.gold,
-                            run.seconds, bought));
+      Log::Info(fmt::format("run {}: {} kills, {} gold, {} hits, {} just guards, {:.0f} s, bought {}", ++runs,
+                            run.kills, run.gold, run.hits, run.justGuards, run.seconds, bought));
     }
   } catch (const Stall& stall) {
     driver.ReportStall(stall.what());
   }
-  Report(driver.tally())
-      .Add("runs", runs)
+  Report report(driver.tally());
+  report.Add("runs", runs)
       .Add("runs_with_purchase", runsWithPurchase)
       .Add("game_hours", driver.Seconds() / 3600)
-      .AddFlag("ending", ending)
-      .Print();
+      .AddFlag("ending", ending);
+  bosses.AddTo(report);
+  report.Print();
   return driver.tally();
 }
 

@@ -75,6 +75,8 @@ RunRecord Autopilot::PlayRun(double minutes, bool stopAtEnding) {
   RunRecord run;
   const double start = _driver.Seconds();
   const int purse = Data()._coin();
+  const auto heard = [&](const char* sound) { return _driver.mixer().TimesPlayed(sound); };
+  const int hits = heard("SFX_PlayerHit"), justGuards = heard("SFX_JustGuard");
   const auto isOver = [&] {
     run.seconds = _driver.Seconds() - start;
     if (AtEnding(_driver)) {
@@ -97,6 +99,8 @@ RunRecord Autopilot::PlayRun(double minutes, bool stopAtEnding) {
               "the result");
   }
   run.gold = Data()._coin() - purse;
+  run.hits = heard("SFX_PlayerHit") - hits;
+  run.justGuards = heard("SFX_JustGuard") - justGuards;
   return run;
 }
 
@@ -111,6 +115,15 @@ void Autopilot::Tap(const Node& node) {
         });
   _driver.Tap(DesignToScreen(CentreOf(node)));
   _driver.Wait(kSecondsBetweenLooks);
+}
+
+bool Autopilot::ScrollOn(const Node& list) {
+  const ScrollView* view = list.Get<ScrollView>();
+  if (!view) return false;
+  const Vec2 before = view->content().position;
+  _driver.TurnWheel(DesignToScreen(CentreOf(list)), -1);
+  _driver.Wait(kSecondsBetweenLooks);
+  return view->content().position != before;
 }
 
 void Autopilot::Tap(std::string_view path) {

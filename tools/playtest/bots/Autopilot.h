@@ -16,6 +16,8 @@ struct RunRecord {
   double seconds = 0;
   /// How far into the run the ending scene came, if it did.
   std::optional<double> endingSeconds;
+  /// Blows that the gunner took, and that he guarded just in time, as their sounds tell.
+  int hits = 0, justGuards = 0;
 };
 
 /// The ending scene is showing. A run that leaves the battle for anywhere else has not reached it.
@@ -40,6 +42,8 @@ class Autopilot {
   /// Waits until the node can be pressed, scrolling its list if need be, and taps it.
   void Tap(const Node& node);
   void Tap(std::string_view path);
+  /// Turns the wheel over a scrolling list, towards its end. False if the list did not move.
+  bool ScrollOn(const Node& list);
 
  private:
   void Step();

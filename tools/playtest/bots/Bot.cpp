@@ -13,9 +13,24 @@ namespace {
 
 constexpr Skill kSkills[] = {{"idle", false},
                              {"firer"},
-                             {"novice", true, 0.5f, 0.15f, 0.35f},
-                             {"average", true, 0.8f, 0.09f, 0.28f},
-                             {"expert", true, 1, 0.03f, 0.2f}};
+                             {.name = "novice",
+                              .guards = 0.5f,
+                              .sigma = 0.15f,
+                              .reaction = 0.35f,
+                              .lapseEvery = 20,
+                              .misjudges = 0.1f},
+                             {.name = "average",
+                              .guards = 0.8f,
+                              .sigma = 0.09f,
+                              .reaction = 0.28f,
+                              .lapseEvery = 30,
+                              .misjudges = 0.06f},
+                             {.name = "expert",
+                              .guards = 1,
+                              .sigma = 0.035f,
+                              .reaction = 0.24f,
+                              .lapseEvery = 45,
+                              .misjudges = 0.03f}};
 
 /// How long it takes to notice that a press came to nothing and to press again.
 constexpr double kRetrySeconds = 0.25;
@@ -23,17 +38,45 @@ constexpr double kRetrySeconds = 0.25;
 constexpr double kFollowThroughSeconds = 0.08;
 /// What it takes the just guard's window to be before it has learnt better: "at the last instant".
 constexpr float kFirstGuessWindow = 0.15f;
+/// How far a telling press moves its idea of the window towards what the press showed.
+constexpr float kWindowLearning = 0.5f;
 /// After a just guard the counter runs for a while, and every guard in it is a plain one whatever its timing.
 constexpr double kCounterSeconds = 1.5;
 /// Looks further apart than this are not one stretch of play: a pause, a jump or a boss's entrance came
 /// between.
 constexpr double kLongestGlance = 2.5 * kStepSeconds;
+/// It sees every threat at once, but makes up its mind about one at a time: after a press, the next takes
+/// this share of a reaction more, however long it has been seen coming.
+constexpr float kDecidingShare = 0.5f;
+/// An eye takes a motion's pace in over about this long, not from two frames.
+constexpr double kPaceSeconds = 0.1;
+
+// Some presses are steadier than others: the spread of their errors, as the standard deviation of its
+// logarithm. A misjudged blow is timed this far off, at random either way.
+constexpr float kSteadiness = 0.35f;
+constexpr float kMisjudgedSeconds = 0.2f;
+// No one reacts at once: however quick a reaction, it takes this share of the bot's average or more. Its
+// spread, as the standard deviation of its logarithm.
+constexpr float kQuickestReaction = 0.75f;
+constexpr float kReactionSpread = 0.2f;
+/// How long the mind wanders, at the median; longer or shorter by the same spread.
+constexpr float kLapseSeconds = 0.6f;
+constexpr float kLapseSpread = 0.5f;
 
 // A clip's blows are learnt on a grid of this many places, and a landing counts for the places this near it.
 constexpr int kPlaces = 200;
 constexpr int kNear = 4;
 
 float Length(Vec2 v) { return std::hypot(v.x, v.y); }
+
+bool IsGuarding(std::string_view gunnerClip) { return gunnerClip == "Guard"; }
+
+/// A press opens a window of its own only while the gunner stands or fires: a tap while he still holds the
+/// last guard keeps its window, and so does a guard raised while he reels from a hit, counters or fires a
+/// skill shot.
+bool IsFree(std::string_view gunnerClip) {
+  return gunnerClip == "Idle" || gunnerClip.starts_with("Attack") || gunnerClip.starts_with("Critical");
+}
 
 }  // namespace
 
@@ -44,6 +87,16 @@ const Skill& SkillNamed(std::string_view name) {
     (names += ' ') += skill.name;
   }
   throw std::runtime_error("there is no bot " + std::string(name) + "; there are:" + names);
+}
+
+Bot::Bot(Driver& driver, const Skill& skill, std::uint64_t seed)
+    : _driver(driver), _eyes(driver), _skill(skill), _window(kFirstGuessWindow) {
+  // Mixed with a word of its own, so that the same number seeds other dice than the game's.
+  std::seed_seq mixed{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32), 0x626f74u};
+  _random.seed(mixed);
+  if (_skill.lapseEvery > 0) {
+    _lapseFrom = std::exponential_distribution<double>(1 / _skill.lapseEvery)(_random);
+  }
 }
 
 void Bot::Act() {
@@ -59,7 +112,13 @@ void Bot::LetGo() {
     if (*finger) _driver.Release(*std::exchange(*finger, std::nullopt));
   }
   _held = {};
-  _plans.clear();
+  Forget();
+}
+
+void Bot::Forget() {
+  _heed.reset();
+  _letCome.clear();
+  _pressedFor.clear();
 }
 
 void Bot::Hold(std::optional<int>& finger, Vec2 button, bool down) {
@@ -81,8 +140,9 @@ Hands Bot::Decide(const View& view) {
       FollowTutorial(view, hands);
     }
   } else {
-    _plans.clear();
+    Forget();
   }
+  if (hands.guard && !_held.guard) _press = {.telling = IsFree(view.gunnerClip)};
   const auto track = [&](bool before, bool now, double& since) {
     if (before != now) since = view.seconds;
   };
@@ -90,6 +150,7 @@ Hands Bot::Decide(const View& view) {
   track(_held.guard, hands.guard, _guardSince);
   track(_held.skill, hands.skill, _skillSince);
   _held = hands;
+  _lastGunnerClip = view.gunnerClip;
   return hands;
 }
 
@@ -111,8 +172,9 @@ void Bot::FollowTutorial(const View& view, Hands& hands) {
   if (lesson == kGuard) {
     hands.guard = view.lessonAsksGuard && keepsTapping;
   } else if (lesson == kHoldGuard) {
-    hands.guard = !_held.guard || view.gunnerClip == "Guard" || keepsTapping;
-  } else if (lesson == kJustGuard && view.lessonFirstTry) {
+    hands.guard = !_held.guard || IsGuarding(view.gunnerClip) || keepsTapping;
+  } else if (lesson == kJustGuard && !view.lessonSpotlight) {
+    // Once the first just guard has been given, the lesson wants real ones.
     hands.guard = Guard(view, SkillNamed("expert"));
   } else if (lesson >= kJustGuard) {
     hands.guard = keepsTapping;
@@ -132,36 +194,87 @@ bool Bot::UseSkill(const View& view, bool wanted) {
   return wanted && rested && view.skillShots > 0;
 }
 
-float Bot::Normal() {
-  // Twelve uniform draws add up to very nearly a normal one.
-  float sum = 0;
-  for (int i = 0; i < 12; ++i) sum += _random.Float(-0.5f, 0.5f);
-  return sum;
-}
-
-Bot::Plan Bot::PlanFor(const Skill& skill, double seen) {
-  if (_random.Float() >= skill.guards) return {};
-  const float window = _earlyLead ? (_justLead + *_earlyLead) / 2 : std::max(_justLead, kFirstGuessWindow);
-  const float lead = window / 2 + Normal() * skill.sigma;
-  const float reaction = std::max(0.6f, 1 + Normal() / 5) * skill.reaction;
-  return {lead, seen + reaction};
+std::optional<Bot::Heed> Bot::HeedFor(const Skill& skill, const Blow& blow, double now, double free) {
+  if (!Chance(skill.guards)) return std::nullopt;
+  const float error = Chance(skill.misjudges)
+                          ? std::uniform_real_distribution<float>(-1, 1)(_random) * kMisjudgedSeconds
+                          : Normal() * skill.sigma * std::exp(kSteadiness * Normal());
+  const float reaction = std::max(kQuickestReaction, std::exp(kReactionSpread * Normal())) * skill.reaction;
+  return Heed{.id = blow.id,
+              .lead = _window / 2 + error,
+              .ready = std::max({blow.seen + reaction, free + reaction * kDecidingShare,
+                                 now < _lapseUntil ? _lapseUntil + reaction : 0.0})};
 }
 
 bool Bot::Guard(const View& view, const Skill& skill) {
   const double now = view.seconds;
-  for (const Blow& blow : Foresee(view)) {
-    const auto known = _plans.find(blow.id);
-    Plan& plan = known == _plans.end() ? _plans[blow.id] = PlanFor(skill, blow.seen) : known->second;
-    // A thumb that is still down for an earlier blow stays down for this one too.
-    if (!plan.pressed && plan.lead && blow.in - kStepSeconds <= *plan.lead && now >= plan.ready) {
-      plan.pressed = true;
-    }
-    if (plan.pressed) _guardUntil = now + kFollowThroughSeconds;
+  // Its mind wanders now and then, and comes back to the field a while later.
+  if (skill.lapseEvery > 0 && now >= _lapseFrom) {
+    _lapseUntil = now + kLapseSeconds * std::exp(kLapseSpread * Normal());
+    _lapseFrom = _lapseUntil + std::exponential_distribution<double>(1 / skill.lapseEvery)(_random);
   }
-  std::erase_if(_plans, [&](const auto& entry) {
-    return !_watched.contains(entry.first.first) && !_flights.contains(entry.first.first);
-  });
+  std::vector<Blow> blows = Foresee(view);
+  std::set<BlowId> foreseen;
+  for (const Blow& blow : blows) foreseen.insert(blow.id);
+  const auto gone = [&](const BlowId& id) { return !foreseen.contains(id); };
+  // The blow that it was timing has gone, or will not land after all.
+  if (_heed && gone(_heed->id)) {
+    _heed.reset();
+    _freeSince = now;
+  }
+  std::erase_if(_letCome, gone);
+  std::erase_if(_pressedFor, gone);
+
+  // Its eye goes to the blow that comes first, of those that it has not yet made up its mind about. A new
+  // one that comes before the blow that it is timing catches its eye too.
+  std::erase_if(
+      blows, [&](const Blow& blow) { return _letCome.contains(blow.id) || _pressedFor.contains(blow.id); });
+  const auto first = std::ranges::min_element(blows, {}, &Blow::in);
+  const auto heeded = _heed ? std::ranges::find(blows, _heed->id, &Blow::id) : blows.end();
+  const bool catchesEye =
+      first != blows.end() && (heeded == blows.end() ||
+                               (first != heeded && !_foreseen.contains(first->id) && first->in < heeded->in));
+  _foreseen = std::move(foreseen);
+  if (catchesEye) {
+    if (std::optional<Heed> next = HeedFor(skill, *first, now, heeded != blows.end() ? now : _freeSince)) {
+      _heed = next;
+    } else {
+      _letCome.insert(first->id);
+    }
+  }
+  if (_heed) {
+    const Blow& blow = *std::ranges::find(blows, _heed->id, &Blow::id);
+    // Once it has pressed, its mind is free for the next threat while the thumb stays down.
+    if (blow.in - kStepSeconds <= _heed->lead && now >= _heed->ready) {
+      _pressedFor.insert(_heed->id);
+      _heed.reset();
+      _freeSince = now;
+    }
+  }
+  // A thumb that is down for one blow is down for any other that lands meanwhile.
+  if (!_pressedFor.empty()) _guardUntil = now + kFollowThroughSeconds;
   return now < _guardUntil;
+}
+
+void Bot::LearnWindow(const View& view) {
+  if (!_held.guard || _press.answered) return;
+  // The game opens a new window when the gunner leaves a clip while the thumb is down, and a press held
+  // through that would tell only of the new one.
+  if (view.heard == Heard::Nothing) {
+    if (!IsGuarding(view.gunnerClip) && view.seconds - _guardSince > kLongestGlance) _press.telling = false;
+    return;
+  }
+  _press.answered = true;
+  if (!_press.telling) return;
+  const auto lead = static_cast<float>(view.seconds - kStepSeconds - _guardSince);
+  // A just guard came at least that long after the press, a plain guard too long after it. Each moves the
+  // estimate towards the lead that it showed, up or down, but only when the estimate was wrong about it.
+  if (view.heard == Heard::JustGuard) {
+    if (lead > _window) _window += kWindowLearning * (lead - _window);
+  } else if (view.heard == Heard::Guard && view.seconds - _lastJustGuard > kCounterSeconds &&
+             lead < _window) {
+    _window -= kWindowLearning * (_window - lead);
+  }
 }
 
 void Bot::Learn(const View& view) {
@@ -170,16 +283,11 @@ void Bot::Learn(const View& view) {
   const bool steady = glance > 0 && glance < kLongestGlance;
   _lastLook = now;
 
-  // How its own guard went tells it how wide the just guard is.
-  if (_held.guard && view.heard != Heard::Nothing) {
-    const auto lead = static_cast<float>(now - kStepSeconds - _guardSince);
-    if (view.heard == Heard::JustGuard) {
-      _justLead = std::max(_justLead, lead);
-      _lastJustGuard = now;
-    } else if (view.heard == Heard::Guard && now - _lastJustGuard > kCounterSeconds && lead > _justLead) {
-      _earlyLead = std::min(_earlyLead.value_or(lead), lead);
-    }
-  }
+  if (view.heard == Heard::JustGuard) _lastJustGuard = now;
+  if (view.state == E::GAMESTATE::PLAY) LearnWindow(view);
+  // The counter that follows a just guard's hit-stop sounds like a guard, but no blow landed then.
+  const bool counters =
+      view.heard == Heard::Guard && view.gunnerClip == "CounterAttack" && _lastGunnerClip != "CounterAttack";
 
   // Whatever is thrown flies until it strikes, and stops there for a moment before it goes.
   std::map<const void*, Flight> flights;
@@ -187,7 +295,7 @@ void Bot::Learn(const View& view) {
   for (const Shot& shot : view.shots) {
     const auto known = _flights.find(shot.id);
     Flight& flight = flights[shot.id] =
-        known == _flights.end() ? Flight{shot.look, shot.at, {0, 0}, now} : known->second;
+        known == _flights.end() ? Flight{shot.look, shot.at, {0, 0}, WoundUpSince(now)} : known->second;
     if (!steady || known == _flights.end()) continue;
     const Vec2 velocity = (shot.at - flight.at) / static_cast<float>(glance);
     shotStruck |= Length(velocity) == 0 && Length(flight.velocity) > 0;
@@ -220,8 +328,11 @@ void Bot::Learn(const View& view) {
     } else if (steady) {
       const float rate = (figure.progress - watch.progress) / static_cast<float>(glance);
       // A figure that stands still for a hit lands its blow that much later.
-      if (rate > 0) watch.rate = rate;
-      if (view.heard != Heard::Nothing && !shotStruck) {
+      if (rate > 0) {
+        const auto taken = static_cast<float>(std::min(1.0, glance / kPaceSeconds));
+        watch.rate = watch.rate > 0 ? watch.rate + (rate - watch.rate) * taken : rate;
+      }
+      if (view.heard != Heard::Nothing && !shotStruck && !counters) {
         const float landed = (watch.progress + figure.progress) / 2;
         if (timing.landings.empty()) timing.landings.resize(kPlaces + 1);
         ++timing.landings[std::clamp(static_cast<int>(std::lround(landed * kPlaces)), 0, kPlaces)];
@@ -234,6 +345,13 @@ void Bot::Learn(const View& view) {
     watch.progress = figure.progress;
   }
   _watched = std::move(watched);
+}
+
+double Bot::WoundUpSince(double now) const {
+  // Something thrown comes out of a wind-up that may have shown for a while.
+  double since = now;
+  for (const auto& [id, watch] : _watched) since = std::min(since, watch.noticeSince.value_or(now));
+  return since;
 }
 
 const std::vector<float>& Bot::StrikesOf(Timing& timing) {

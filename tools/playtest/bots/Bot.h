@@ -2,28 +2,34 @@
 
 #include <map>
 #include <optional>
+#include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Random.h"
 #include "playtest/bots/View.h"
 
 namespace vorne::playtest {
 
 class Driver;
 
-/// How well a bot plays.
+/// How well a bot plays: a model of a player, in the few numbers that tell players apart.
 struct Skill {
   std::string_view name;
   bool fires = true;
   /// The share of blows that it tries to guard.
   float guards = 0;
-  /// The standard deviation of its timing, in seconds.
+  /// The standard deviation of its timing, in seconds: what it misreads of a swing's pose and pace, and how
+  /// far its thumb strays. The error of each press is drawn around it, some presses steadier than others.
   float sigma = 0;
   /// How long it takes, on average, to act on a blow that it has just seen coming.
   float reaction = 0.3f;
+  /// How often, on average, its mind wanders for a moment, in seconds of play; 0 for never.
+  float lapseEvery = 0;
+  /// The share of the blows that it tries to guard whose timing it gets wholly wrong.
+  float misjudges = 0;
 };
 
 /// Throws, listing the names, if there is no such bot.
@@ -36,12 +42,13 @@ struct Hands {
 };
 
 /// Plays the battle with three fingers, going only on what a `View` shows. It learns when each figure's clips
-/// strike by watching them land, and the width of the just guard from how its own guards turned out. Each
-/// blow that it means to guard waits for its reaction, and then gets a press with an error of its timing.
+/// strike by watching them land, and the width of the just guard from how its own guards turned out. It
+/// heeds one threat at a time: each blow that it means to guard waits for its reaction, counted from when
+/// the blow could be seen coming and its attention was free, and then gets a press with an error of its
+/// timing.
 class Bot {
  public:
-  Bot(Driver& driver, const Skill& skill, std::uint64_t seed)
-      : _driver(driver), _eyes(driver), _skill(skill), _random(seed) {}
+  Bot(Driver& driver, const Skill& skill, std::uint64_t seed);
 
   /// Looks, and moves its fingers for the coming step. Outside a fight it only lifts them.
   void Act();
@@ -49,13 +56,15 @@ class Bot {
   /// What it would hold in the coming step after seeing that. It remembers what it saw.
   Hands Decide(const View& view);
   const Hands& held() const { return _held; }
+  /// How long it now takes the just guard's window to be, from the press to the last moment of a blow.
+  float window() const { return _window; }
 
  private:
   /// A figure that it keeps an eye on, and how its current clip is going.
   struct Watch {
     std::string clip;
     float progress = 0;
-    /// Of the clip, each second of play.
+    /// Of the clip, each second of play, as an eye takes it in over a few frames.
     float rate = 0;
     int play = 0;
     /// Since when it has been seen winding up: its clip's start, or the notice before it.
@@ -77,20 +86,29 @@ class Bot {
     bool stale = false;
   };
   using BlowId = std::pair<const void*, int>;
-  struct Plan {
-    /// How long before the blow it means to press; nothing if it does not mean to.
-    std::optional<float> lead;
-    /// It cannot act on the blow before then.
-    double ready = 0;
-    bool pressed = false;
-  };
   struct Blow {
     BlowId id;
     /// Seconds until it lands, as far as the bot can tell.
     double in = 0;
     double seen = 0;
   };
+  /// The blow that it is timing a press for. It times one at a time.
+  struct Heed {
+    BlowId id;
+    /// How long before the blow it means to press.
+    float lead = 0;
+    /// It cannot act on the blow before then.
+    double ready = 0;
+  };
+  /// How its latest press of the guard is going.
+  struct Press {
+    /// The press raised the guard itself, so the first blow on it tells how wide the window is.
+    bool telling = false;
+    bool answered = false;
+  };
 
+  /// The blows that it was minding, when a fight stops or its fingers are lifted.
+  void Forget();
   void Fight(const View& view, Hands& hands);
   void FollowTutorial(const View& view, Hands& hands);
   bool Fire(const View& view, bool wanted);
@@ -98,34 +116,50 @@ class Bot {
   bool Guard(const View& view, const Skill& skill);
 
   void Learn(const View& view);
+  /// How its own guard went tells it how wide the just guard is. The tutorial is kinder than the fights, so
+  /// only their guards count.
+  void LearnWindow(const View& view);
+  /// Since when a wind-up has shown on the field, or else now.
+  double WoundUpSince(double now) const;
   std::vector<Blow> Foresee(const View& view);
   const std::vector<float>& StrikesOf(Timing& timing);
-  Plan PlanFor(const Skill& skill, double seen);
-  float Normal();
+  /// How it means to guard a blow that has caught its eye now, its attention free since `free`; nothing if
+  /// it lets the blow come.
+  std::optional<Heed> HeedFor(const Skill& skill, const Blow& blow, double now, double free);
+  float Normal() { return std::normal_distribution<float>()(_random); }
+  bool Chance(float share) { return std::uniform_real_distribution<float>()(_random) < share; }
   void Hold(std::optional<int>& finger, Vec2 button, bool down);
 
   Driver& _driver;
   Eyes _eyes;
   const Skill& _skill;
-  RandomStream _random;
+  /// Its own dice: the game's rules draw from a generator seeded with the same number.
+  std::mt19937_64 _random;
 
   /// What it held after its last decision, and since when each finger has been down or up.
   Hands _held;
   double _fireSince = 0, _guardSince = 0, _skillSince = 0;
   /// Since when the gunner has stood idle.
   double _idleSince = 0;
+  std::string _lastGunnerClip;
   std::optional<int> _fireFinger, _guardFinger, _skillFinger;
-  int _lastState = -1, _lastLesson = -1;
 
   std::map<const void*, Watch> _watched;
   std::map<const void*, Flight> _flights;
   std::map<std::pair<const Rig*, std::string>, Timing> _timings;
   /// Where each kind of thrown thing has been seen to land.
   std::map<std::string, std::pair<Vec2, int>> _landings;
-  std::map<BlowId, Plan> _plans;
-  /// The longest lead that gave a just guard, and the shortest that came too early.
-  float _justLead = 0;
-  std::optional<float> _earlyLead;
+
+  std::optional<Heed> _heed;
+  /// Blows that it saw coming in the last look, those that it has let come and those that it has pressed for.
+  std::set<BlowId> _foreseen, _letCome, _pressedFor;
+  /// Since when its attention has been free for a new threat.
+  double _freeSince = 0;
+  /// Its mind wanders from the first time to the second.
+  double _lapseFrom = 0, _lapseUntil = 0;
+
+  Press _press;
+  float _window;
   double _lastJustGuard = -100;
   double _lastLook = 0;
   /// The guard stays up until then, so that it sees the blow out.

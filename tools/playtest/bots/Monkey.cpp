@@ -1,6 +1,7 @@
 #include "playtest/bots/Monkey.h"
 
 #include "battle/flow/GameManager.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "playtest/Driver.h"
 #include "playtest/Sight.h"

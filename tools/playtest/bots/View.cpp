@@ -1,5 +1,6 @@
 #include "playtest/bots/View.h"
 
+#include <array>
 #include <utility>
 
 #include "battle/flow/GameManager.h"
@@ -18,13 +19,14 @@
 namespace vorne::playtest {
 namespace {
 
-bool AnyVisible(const std::vector<Node*>& nodes) {
-  return std::ranges::any_of(nodes, [](const Node* node) { return IsVisible(*node); });
+template <class Nodes>
+bool AnyVisible(const Nodes& nodes) {
+  return std::ranges::any_of(nodes, [](const Node* node) { return node && IsVisible(*node); });
 }
 
 void See(const EnemyUnit& unit, bool notice, std::vector<Figure>& figures) {
   const Animator* animator = unit._live ? unit._animator : nullptr;
-  if (!animator || animator->StateLength() <= 0) return;
+  if (!animator || animator->StateLength() <= 0 || !IsVisible(animator->node())) return;
   figures.push_back({.id = &unit,
                      .look = &animator->rig(),
                      .clip = std::string(animator->StateName()),
@@ -52,9 +54,10 @@ View Eyes::Look() {
   const auto heard = [&](int& count, const char* clip) {
     return std::exchange(count, _driver.mixer().TimesPlayed(clip)) != count;
   };
-  if (heard(_justGuards, "SFX_JustGuard")) view.heard = Heard::JustGuard;
+  // Of two in one step the rarer stands out: a just guard rings over all, and a hit over a guard.
   if (heard(_guards, "SFX_GuardSuccess1")) view.heard = Heard::Guard;
   if (heard(_hits, "SFX_PlayerHit")) view.heard = Heard::Hit;
+  if (heard(_justGuards, "SFX_JustGuard")) view.heard = Heard::JustGuard;
   if (!GameManager::Instance()) return view;
 
   const GameManager& game = Game();
@@ -64,7 +67,7 @@ View Eyes::Look() {
   // The tutorial's speech says which lesson it is and when to guard.
   view.lesson = game.GetTutorialSeq();
   view.lessonAsksGuard = game.GetTutorialShieldBtn();
-  view.lessonFirstTry = game._isFirst;
+  view.lessonSpotlight = IsVisible(*game._uiMgr->_tutorialBG);
   const UnitPlayer& gunner = *game._testPlayer;
   view.gunner = gunner.node().WorldPosition();
   view.gunnerClip = std::string(gunner._animator->StateName());
@@ -75,9 +78,14 @@ View Eyes::Look() {
         view.figures);
   }
   const EnemyBoss& boss = *enemies._bossEnemy;
-  if (enemies._bossAppear) See(boss, false, view.figures);
+  // What a boss opens or raises before he throws: Bormos's magic squares, Lethe-la-tos's bombs, the ground
+  // that rises under Pluton.
+  const bool bossWindsUp = AnyVisible(
+      std::array<const Node*, 3>{boss._boss2MagicSquareAnim ? &boss._boss2MagicSquareAnim->node() : nullptr,
+                                 boss._boss3Bomb, boss._boss4GroundEffect});
+  if (enemies._bossAppear) See(boss, bossWindsUp, view.figures);
   for (const auto& thrown : game.node().children()) {
-    if (!thrown->IsActive()) continue;
+    if (!IsVisible(*thrown)) continue;
     if (const auto* straight = thrown->Get<FireballAttack>()) {
       view.shots.push_back({straight, LookOf(*straight), thrown->WorldPosition()});
     } else if (const auto* curving = thrown->Get<DarkballBezier>()) {
@@ -85,7 +93,8 @@ View Eyes::Look() {
     }
   }
 
-  view.target = enemies._bossAppear ? boss._live && IsVisible(boss.node()) : !enemies._enemyLive.empty();
+  view.target = std::ranges::any_of(view.figures, [&](const Figure& figure) { return figure.id != &boss; }) ||
+                (enemies._bossAppear && boss._live && IsVisible(boss.node()));
   view.skillShots = game.GetSkillLoadedCount();
   const UIManager& hud = *game._uiMgr;
   view.fireButton = ScreenCentreOf(hud._tutorialAttackBtn);

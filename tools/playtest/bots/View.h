@@ -21,7 +21,7 @@ struct Figure {
   std::string clip;
   /// 0 at the clip's first pose, 1 at its last.
   float progress = 0;
-  /// A wind-up notice shows above it.
+  /// A wind-up shows: a notice above an enemy, or what a boss opens or raises before he throws or strikes.
   bool notice = false;
 
   bool operator==(const Figure&) const = default;
@@ -49,7 +49,8 @@ struct View {
   /// The lesson that the tutorial's prompts show, and whether they ask for a guard now.
   int lesson = -1;
   bool lessonAsksGuard = false;
-  bool lessonFirstTry = false;
+  /// The screen is dimmed around a button that the tutorial wants pressed.
+  bool lessonSpotlight = false;
 
   std::vector<Figure> figures;
   std::vector<Shot> shots;
@@ -57,7 +58,7 @@ struct View {
   /// The gunner's own clip: it shows whether he is firing.
   std::string gunnerClip;
   Heard heard = Heard::Nothing;
-  /// Something can be hit by a skill shot, and the HUD shows one loaded.
+  /// An enemy that a skill shot could hit is on the screen.
   bool target = false;
   int skillShots = 0;
 
