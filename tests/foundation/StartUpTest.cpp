@@ -97,7 +97,7 @@ class StartUpTest : public GameFixture {
   /// this machine, and a failed download from a stand-in. Returns once the title has come or the start is
   /// refused.
   void LaunchWith(Table odd, const HttpResponse& answer) {
-    if (answer.Ok() && answer.error.empty()) return LaunchServing(odd, answer.body);
+    if (answer.Ok() && answer.error.empty()) return LaunchServing({{odd, answer.body}});
     _setup.game.tableServer = "tables";
     _setup.start = [=](World& world, const GameOptions& options) {
       auto& responses = Platform::Get().Use<FakeHttp>().responses;
@@ -112,11 +112,12 @@ class StartUpTest : public GameFixture {
     game().Wait(8);
   }
 
-  void LaunchServing(Table odd, const std::string& body) {
+  /// Serves the shipped tables, but for the ones given.
+  void LaunchServing(const std::vector<std::pair<Table, std::string>>& odd) {
     _server.reset();
     _served = std::make_unique<Files::TemporaryFolder>();
     fs::copy("assets/tables", _served->Path());
-    Files::Write(_served->Path() / FileName(odd), body);
+    for (const auto& [table, body] : odd) Files::Write(_served->Path() / FileName(table), body);
     _server.emplace(_served->Path());
     _setup.game.tableServer = _server->Address();
     _setup.start = StartGame;
@@ -203,9 +204,9 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
       {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/0/stateTime", 0),
        "stateTime above 0 for \"Idle\""},
       {Sequence, Changed(Sequence, "/Sequence/GUARDIAN_1/0", {{"stateName", "Idle"}, {"stateTime", "NaN"}}),
-       "whose clip for MON_GUARDIAN_1"},
+       "its clip on the rig guardian"},
       {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/1/stateName", "Attack6"),
-       "\"Attack6\", whose clip"},
+       "\"Attack6\", as its clip"},
       {Sequence, Changed(Sequence, "/Sequence/SWIFTER_1/0/stateTime", 1e6), "stateTime from 0 to 10"},
       {Settings, Changed(Settings, "/GameSettings/justGuardStopMotionTime", 1e6), "justGuardStopMotionTime"},
       {Player, Changed(Player, "/PlayerData/justGuardTime", -1), "\"PlayerData\" needs justGuardTime"},
@@ -250,6 +251,26 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
   EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
   EXPECT_EQ(fs::last_write_time(save), written);
   EXPECT_FALSE(fs::exists(Files::LastGoodCopy(save)));
+}
+
+// A boss wears the body of the wave it closes, whatever its name says, and is judged on that body's clips.
+TEST_F(StartUpTest, ABossIsJudgedOnTheBodyThatItWears) {
+  using enum Table;
+  const auto renamed = [](Table table, const char* pointer) {
+    std::string body = Changed(table, pointer, "MON_BOSS1_GOLD_NORMAL").body;
+    return std::pair{table, body};
+  };
+  LaunchServing(
+      {renamed(Enemy, "/Enemy/47/type"),
+       renamed(Stage, "/StageLevelData/3/enemyPoolData/0/type"),
+       {Sequence,
+        Changed(Sequence, "/Sequence/BOSS1_NORMAL/1", {{"stateName", "PreAttack"}, {"stateTime", 0}}).body}});
+  ASSERT_EQ(game().world().SceneIndex(), kLaunchScene);
+  EXPECT_NE(Progress().find("\"BOSS1_NORMAL\" needs a state other than \"PreAttack\", as the rig boss1 of "
+                            "MON_BOSS1_GOLD_NORMAL has no clip"),
+            std::string::npos)
+      << Progress();
+  ++_expectedErrors;
 }
 
 // What the bounds let through at their edges still makes a run that ends, with gold that fills up rather than

@@ -51,7 +51,7 @@ constexpr double kShortestSummon = 0.1;
 constexpr double kSlowestShots = 0.1;
 constexpr double kFastestShots = 30;
 /// A paced step plays its clip within this time, so a shorter one would ask for a speed beyond measure.
-constexpr double kShortestStep = 0.01;
+constexpr float kShortestStep = 0.01f;
 /// How many lines the gunner draws from, by TT_TYPE.
 constexpr std::array kTalkLines = {3, 3, 2, 3, 5};
 /// The gunner's states and their ranks. The battle waits for each to interrupt the ones below it.
@@ -79,6 +79,7 @@ class Checker {
     Check(Table::Sequence, &Checker::Sequences);
     Check(Table::Stage, &Checker::Stages);
     Check(Table::Stage, &Checker::Waves);
+    Check(Table::Sequence, &Checker::Clips);
     Check(Table::Passive, &Checker::Passives);
     Check(Table::Upgrade, &Checker::Upgrades);
     Check(Table::Weapon, &Checker::Guns);
@@ -216,7 +217,6 @@ class Checker {
     }
   }
 
-  /// A step that waits for its clip waits for ever unless the clip says when it is done.
   void Sequences() {
     for (const auto& [name, sequence] : _tables._enemySeqData) {
       _row = name;
@@ -229,13 +229,25 @@ class Checker {
         RequireWithin(step._stateTime_range, 0, step._stateTime, "stateTimeRange");
       }
     }
+  }
+
+  /// A step that waits for its clip waits for ever unless the clip says when it is done, on every body that
+  /// the enemy takes in the waves.
+  void Clips() {
     for (const auto& [type, enemy] : _tables._enemyData) {
       _row = enemy._aiSeq;
-      for (const Sequence& step : _tables.GetEnemySeqData(enemy._aiSeq)) {
-        if (WaitsForItsClip(step)) {
-          Require(_around.clipEnds(type, step._stateName),
-                  fmt::format("a stateTime above 0 for \"{}\", whose clip for {} never says it is done",
-                              step._stateName, type));
+      for (const EnemyBody& body : BodiesOf(_tables, type)) {
+        for (const Sequence& step : _tables.GetEnemySeqData(enemy._aiSeq)) {
+          if (!WaitsForItsClip(step) || _around.clipEnds(body.rig, step._stateName, body.boss)) continue;
+          // A paced state waits for its clip whatever its time; any other is ended by a time of its own.
+          const bool paced = WaitsForItsClip({._stateName = step._stateName, ._stateTime = 1});
+          Require(false,
+                  paced ? fmt::format("a state other than \"{}\", as the rig {} of {} has no clip for it "
+                                      "that ends by itself",
+                                      step._stateName, body.rig, type)
+                        : fmt::format("a stateTime above 0 for \"{}\", as its clip on the rig {} of {} "
+                                      "never says it is done",
+                                      step._stateName, body.rig, type));
         }
       }
     }
