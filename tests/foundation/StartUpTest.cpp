@@ -273,31 +273,57 @@ TEST_F(StartUpTest, ABossIsJudgedOnTheBodyThatItWears) {
   ++_expectedErrors;
 }
 
-// What the bounds let through at their edges still makes a run that ends, with gold that fills up rather than
-// wraps, and a tutorial whose just guard can be made.
+// What the bounds let through at their edges still makes a run that comes to its result, with gold that fills
+// up rather than wraps, and a tutorial whose just guard can be made. Each row starts from a profile of its
+// own.
 TEST_F(StartUpTest, TablesAtTheEdgesOfTheirBoundsArePlayedToTheRunsEnd) {
   using enum Table;
   using playtest::Profile;
-  const auto richest = [](Json& row) { row["goldDrop"] = {100000, 100000}; };
-  constexpr int kPurse = INT_MAX - 1000;
-  const std::tuple<Table, HttpResponse, Profile, int> cases[] = {
-      {Enemy, EachChanged(Enemy, "/Enemy", richest), Profile::Starter, INT_MAX},
-      {Settings, Changed(Settings, "/GameSettings/justGuardStopMotionTime", 0.5), Profile::Starter, kPurse},
-      {Player, Changed(Player, "/PlayerData/justGuardTime", 0.05), Profile::Untouched, kPurse},
-      {Player, Changed(Player, "/PlayerData/skillShotReloadCount", 100), Profile::Untouched, kPurse},
+  const auto richAndFrail = [](Json& row) {
+    row["goldDrop"] = {100000, 100000};
+    row["hp"] = 1;
   };
-  for (const auto& [table, answer, profile, least] : cases) {
+  // A paced blow as short as a step may be: the clip is played at its greatest speed and must still end it.
+  const Json quickBlow = {{"stateName", "Attack"}, {"stateTime", 0.01}};
+  constexpr int kPurse = INT_MAX - 1000;
+  struct Case {
+    Table table;
+    HttpResponse answer;
+    Profile profile;
+    /// The kills that the run must reach, and the gold that the purse must then hold, where the row changes
+    /// it.
+    int kills;
+    std::optional<int> gold;
+  };
+  const Case cases[] = {
+      {Enemy, EachChanged(Enemy, "/Enemy", richAndFrail), Profile::Starter, 49, INT_MAX},
+      {Settings, Changed(Settings, "/GameSettings/justGuardStopMotionTime", 0.5), Profile::Starter, 1, {}},
+      {Sequence, Changed(Sequence, "/Sequence/GUARDIAN_1/0", quickBlow), Profile::Starter, 1, {}},
+      // The first boss comes at the 25th kill.
+      {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/0", quickBlow), Profile::Starter, 25, {}},
+      {Player, Changed(Player, "/PlayerData/justGuardTime", 0.05), Profile::Fresh, 1, {}},
+      {Player, Changed(Player, "/PlayerData/skillShotReloadCount", 100), Profile::Fresh, 1, {}},
+  };
+  const fs::path saves = _setup.saveFolder;
+  for (int row = 0; row < std::ssize(cases); ++row) {
+    const auto& [table, answer, profile, kills, gold] = cases[row];
+    SCOPED_TRACE(FileName(table));
+    _setup.saveFolder = saves / std::to_string(row);
+    fs::create_directories(_setup.saveFolder);
     _setup.profile = profile;
     _setup.savedValues = {{"Gold", std::to_string(kPurse)}};
     LaunchWith(table, answer);
     ASSERT_TRUE(game().WaitUntil([this] { return game().world().SceneIndex() == kTitleScene; }, 8))
-        << FileName(table) << ": " << Progress();
+        << Progress();
     playtest::Autopilot pilot(game(), playtest::SkillNamed("novice"), 1);
     pilot.StartRun();
     const playtest::RunRecord run = pilot.PlayRun(playtest::kLongestRunMinutes);
-    EXPECT_GT(run.kills, 0) << FileName(table);
-    EXPECT_EQ(game().platform().Prefs().GetInt("Tutorial"), 1) << FileName(table);
-    EXPECT_GE(Data()._coin(), least) << FileName(table) << " after " << run.kills << " kills";
+    EXPECT_LT(run.seconds, playtest::kLongestRunMinutes * 60) << "no result after " << run.kills << " kills";
+    EXPECT_GE(run.kills, kills);
+    EXPECT_EQ(game().platform().Prefs().GetInt("Tutorial"), 1);
+    if (gold) {
+      EXPECT_EQ(Data()._coin(), *gold) << "after " << run.kills << " kills";
+    }
   }
 }
 
