@@ -212,7 +212,7 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
       {Player, Changed(Player, "/PlayerData/justGuardTime", -1), "\"PlayerData\" needs justGuardTime"},
       {Stage, Changed(Stage, "/StageLevelData/3/enemyRegenCooltime", 0),
        "\"WAVE1_BOSS\" needs enemyRegenCooltime"},
-      {Settings, Changed(Settings, "/GameSettings/ghost_reviveSec/2", 0), "ghost_reviveSec from 1"},
+      {Settings, Changed(Settings, "/GameSettings/ghost_reviveSec/2", 0), "ghost_reviveSec[2] from 1"},
       {Passive, Changed(Passive, "/PassiveSkillData/7/value", -1), "\"speed_1\" needs value"},
       // Each blamed on the table that holds it.
       {Player, Changed(Player, "/PlayerData/skillShotReloadCount", 1),
@@ -220,9 +220,18 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
       {Upgrade, Changed(Upgrade, "/UpgradeData/2/increaseAmount", 1e6),
        "\"UpgradeData[2]\" needs increaseAmount"},
       {Enemy, Changed(Enemy, "/Enemy/0/hp", 1e6), "\"MON_GUARDIAN_1_NORMAL\" needs hp"},
-      {Enemy, Changed(Enemy, "/Enemy/0/hp", 5000), "\"MON_GUARDIAN_1_NORMAL\" needs hp, for the tutorial's"},
+      {Enemy, Changed(Enemy, "/Enemy/0/hp", 5000),
+       "\"MON_GUARDIAN_1_NORMAL\" needs hp from 0 to 1250, not 5000, for the tutorial's blows"},
       {Upgrade, Changed(Upgrade, "/UpgradeData/2/increaseAmount", 10),
-       "increaseAmount, for a defence under 100"},
+       "not 10, for a defence under 100 at the top level, as defence is 5 in PlayerData.json"},
+      // Sums of two tables name both.
+      {Player, Changed(Player, "/PlayerData/attackRate", 30), "as attackRate is 30 in PlayerData.json"},
+      {Player, Changed(Player, "/PlayerData/defence", 99), "as defence is 99 in PlayerData.json"},
+      {Upgrade, Changed(Upgrade, "/UpgradeData/2/increaseAmount", 5),
+       "under 100 at the top level, from defence in PlayerData.json and increaseAmount in UpgradeData.json"},
+      {Passive, Changed(Passive, "/PassiveSkillData/9/value", 20),
+       "above 20, the hits that the value of the skills of the levels, of gun \"basic\" and of costume "
+       "\"hunter\" in PassiveSkillData.json"},
       // Answers that say where they went wrong.
       {Talk, {200, ""}, "it is empty"},
       {Enemy, Changed(Enemy, "/Enemy/4/type", ""), "Enemy[4].type is missing or empty"},

@@ -120,19 +120,27 @@ class Checker {
     Require(std::ssize(list) >= least, fmt::format("at least {} {}, not {}", least, what, list.size()));
   }
 
-  /// `field` is the table's own name for the value.
-  void RequireWithin(double value, double least, double most, std::string_view field) const {
+  /// `field` is the table's own name for the value; `why` ends the line, for a bound that another value sets.
+  void RequireWithin(double value, double least, double most, std::string_view field,
+                     std::string_view why = "") const {
     Require(value >= least && value <= most,
-            fmt::format("{} from {} to {}, not {}", field, Shown(least), Shown(most), Shown(value)));
+            fmt::format("{} from {} to {}, not {}{}", field, Shown(least), Shown(most), Shown(value), why));
   }
 
   void RequireEachWithin(const auto& values, double least, double most, std::string_view field) const {
-    for (const auto value : values) RequireWithin(value, least, most, field);
+    for (int i = 0; i < std::ssize(values); ++i)
+      RequireWithin(values[i], least, most, fmt::format("{}[{}]", field, i));
   }
 
+  /// To the precision of the tables' numbers, so that a value just beyond a bound is not shown as inside it.
   static std::string Shown(double value) {
     const bool whole = value == std::trunc(value) && std::abs(value) < 1e15;
-    return whole ? std::to_string(static_cast<long long>(value)) : fmt::format("{:.4g}", value);
+    return whole ? std::to_string(static_cast<long long>(value)) : fmt::format("{:.7g}", value);
+  }
+
+  /// The end of a line whose bound is set by a value of another table.
+  static std::string Given(std::string_view field, double value, Table table) {
+    return fmt::format(", as {} is {} in {}", field, Shown(value), FileName(table));
   }
 
   void RequireKnown(bool known, std::string_view kind, const std::string& key) const {
@@ -322,12 +330,16 @@ class Checker {
       if (hp * tutorial._enemyHpMult <= kMaxTutorialHitPoints) continue;
       if (hp <= kMaxTutorialHitPoints) {
         _row = tutorial._name;
-        RequireWithin(tutorial._enemyHpMult, 0, kMaxTutorialHitPoints / hp,
-                      "enemyHpMult, for the tutorial's blows");
+        RequireWithin(
+            tutorial._enemyHpMult, 0, kMaxTutorialHitPoints / hp, "enemyHpMult",
+            fmt::format(", for the tutorial's blows{}", Given(entry._key + "'s hp", hp, Table::Enemy)));
       }
       Check(Table::Enemy, [&] {
         _row = entry._key;
-        RequireWithin(hp, 0, kMaxTutorialHitPoints / tutorial._enemyHpMult, "hp, for the tutorial's blows");
+        RequireWithin(
+            hp, 0, kMaxTutorialHitPoints / tutorial._enemyHpMult, "hp",
+            fmt::format(", for the tutorial's blows{}",
+                        Given(tutorial._name + "'s enemyHpMult", tutorial._enemyHpMult, Table::Stage)));
       });
     }
   }
@@ -371,11 +383,14 @@ class Checker {
     const int speed = E::Index(E::STATSTYPE::SPD), defence = E::Index(E::STATSTYPE::DEF);
     _row = fmt::format("UpgradeData[{}]", speed);
     RequireWithin(_tables._upgradeData[speed]._data._increaseAmount, 0,
-                  (kFastestShots - player._attackRate) / kMaxStatLevel,
-                  "increaseAmount, for the fastest gun");
+                  (kFastestShots - player._attackRate) / kMaxStatLevel, "increaseAmount",
+                  fmt::format(", for at most {} shots a second at the top level{}", kFastestShots,
+                              Given("attackRate", player._attackRate, Table::Player)));
     _row = fmt::format("UpgradeData[{}]", defence);
     RequireWithin(_tables._upgradeData[defence]._data._increaseAmount, 0,
-                  (99 - player._defence) / kMaxStatLevel, "increaseAmount, for a defence under 100");
+                  (99 - player._defence) / kMaxStatLevel, "increaseAmount",
+                  fmt::format(", for a defence under 100 at the top level{}",
+                              Given("defence", player._defence, Table::Player)));
     for (int stat = 0; stat < kStatCount; ++stat) {
       const UpgradePrice& prices = _tables._upgradePrice[stat];
       _row = fmt::format("UpgradePrice[{}]", stat);
@@ -416,26 +431,29 @@ class Checker {
         player._defence +
         kMaxStatLevel * _tables._upgradeData[E::Index(E::STATSTYPE::DEF)]._data._increaseAmount;
 
-    int mostReload = 0;
     for (const WeaponData& gun : _tables._weaponData) {
       for (const CostumeData& costume : _tables._costumeData) {
-        _row = gun._id + " with " + costume._id;
         PassiveEffect sum = levels;
         for (const std::string& id : gun._passive) sum.Add(_tables.GetPassiveData(id));
         for (const std::string& id : costume._passive) sum.Add(_tables.GetPassiveData(id));
-        Require(sum._fastSkillMotion > -1, "a skill motion that still takes time");
-        Require(defence * (1 + sum._totalDefUp) < 100, "a defence under 100");
-        mostReload = std::max(mostReload, sum._reloadHitDecrease);
+        // The skills of the levels, of a gun of SPWeaponData.json and of a costume of CostumeData.json.
+        const std::string skills =
+            fmt::format("the value of the skills of the levels, of gun \"{}\" and of costume \"{}\"", gun._id,
+                        costume._id);
+        _row.clear();
+        Require(sum._fastSkillMotion > -1, fmt::format("{} to leave the skill shot a motion", skills));
+        Require(defence * (1 + sum._totalDefUp) < 100,
+                fmt::format("{} to keep a defence of {} under 100 at the top level, from defence in {} and "
+                            "increaseAmount in {}",
+                            skills, Shown(defence), FileName(Table::Player), FileName(Table::Upgrade)));
+        Check(Table::Player, [&] {
+          _row = "PlayerData";
+          Require(player._skillShotReloadCount > sum._reloadHitDecrease,
+                  fmt::format("a skillShotReloadCount above {}, the hits that {} in {} take off a reload",
+                              sum._reloadHitDecrease, skills, FileName(Table::Passive)));
+        });
       }
     }
-    Check(Table::Player, [&] {
-      _row = "PlayerData";
-      Require(
-          player._skillShotReloadCount > mostReload,
-          fmt::format("a skillShotReloadCount above {}, the hits that the skills of the best loadout take "
-                      "off a reload",
-                      mostReload));
-    });
   }
   void Talk() {
     for (const auto& [occasion, lines] : _tables._talkData) {
