@@ -213,6 +213,8 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
       {Stage, Changed(Stage, "/StageLevelData/3/enemyRegenCooltime", 0),
        "\"WAVE1_BOSS\" needs enemyRegenCooltime"},
       {Settings, Changed(Settings, "/GameSettings/ghost_reviveSec/2", 0), "ghost_reviveSec[2] from 1"},
+      {Stage, Changed(Stage, "/StageLevelData/5/secondCP", 1e-6),
+       "\"WAVE2_B\" needs secondCP from 0.04166667"},
       {Passive, Changed(Passive, "/PassiveSkillData/7/value", -1), "\"speed_1\" needs value"},
       // Each blamed on the table that holds it.
       {Player, Changed(Player, "/PlayerData/skillShotReloadCount", 1),

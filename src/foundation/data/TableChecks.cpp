@@ -44,6 +44,8 @@ constexpr double kShortestJustGuard = 0.05;
 constexpr double kLongestJustGuard = 1;
 constexpr double kLongestHitStop = 0.5;
 constexpr double kLongestInvincibility = 10;
+/// The gauge's 100 points fill within 40 minutes at the least: the longest run that a player sits through.
+constexpr double kSlowestRise = 100.0 / (40 * 60);
 /// Summons closer than this would come every step.
 constexpr double kShortestSummon = 0.1;
 /// The gunner's own shots a second, before his levels and skills: slower is hardly a gun, and faster is not
@@ -280,8 +282,7 @@ class Checker {
       RequireWithin(stage._enemyHpMult, 0, kMostMultiplier, "enemyHpMult");
       // The gauge that rises with time is what ends a run that nobody wins, such as one against an enemy
       // that guards for ever.
-      Require(stage._secondCP > 0, "secondCP above 0");
-      RequireWithin(stage._secondCP, 0, kMostPoints, "secondCP");
+      RequireWithin(stage._secondCP, kSlowestRise, kMostPoints, "secondCP");
       RequireWithin(stage._attackCP, 0, kMostPoints, "attackCP");
       RequireWithin(stage._enemyRegenCoolTime, kShortestSummon, kMostSummonSeconds, "enemyRegenCooltime");
       RequireAtLeast(stage._stagePoolData, 1, "enemy");
