@@ -145,6 +145,14 @@ class Checker {
     return fmt::format(", as {} is {} in {}", field, Shown(value), FileName(table));
   }
 
+  /// Rows that are looked up by a text need one. A missing text reads as none, and a second would be refused
+  /// while reading.
+  void RequireKey(const std::string& key, std::string_view need) {
+    if (!key.empty()) return;
+    _row.clear();
+    Require(false, fmt::format("{} in each row", need));
+  }
+
   void RequireKnown(bool known, std::string_view kind, const std::string& key) const {
     Require(known, fmt::format("the {} \"{}\", which does not exist", kind, key));
   }
@@ -213,6 +221,7 @@ class Checker {
   void Enemies() {
     RequireAtLeast(_tables._enemyData, 1, "enemy");
     for (const auto& [type, enemy] : _tables._enemyData) {
+      RequireKey(type, "a type");
       _row = type;
       Require(enemy._hp > 0, "hp above 0");
       RequireWithin(enemy._hp, 0, kMostPoints, "hp");
@@ -348,6 +357,7 @@ class Checker {
   void Passives() {
     using enum E::PASSIVETYPE;
     for (const auto& [id, passive] : _tables._passiveData) {
+      RequireKey(id, "an id");
       _row = id;
       RequireText(passive._name);
       RequireText(passive._desc);
