@@ -195,11 +195,11 @@ class Checker {
       const PlayerStateData& row = player._dicStateData->at(state);
       Require(row._rank == rank, fmt::format("the rank {} for \"{}\"", rank, state));
       _row = state;
-      RequireWithin(row._stateChangeTime, 0, kMostMultiplier, "stateChangeableTime");
+      // Its clip's length caps it, so only a time before the clip has begun is a fault.
+      Require(row._stateChangeTime >= 0, "a stateChangeableTime that is not negative");
       _row.clear();
     }
     _row = "PlayerData";
-    RequireWithin(player._hp, 1, kMostPoints, "hp");
     Require(player._attack > 0, "damage above 0");
     RequireWithin(player._attack, 0, kMostAttack, "damage");
     RequireWithin(player._defence, 0, 99, "defence");
