@@ -207,12 +207,13 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
        "reward"},
       // Waits that nothing would end.
       {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/0/stateTime", 0),
-       "stateTime above 0 for \"Idle\""},
+       "stateTime above 0 for \"Idle\" at step 0"},
       {Sequence, Changed(Sequence, "/Sequence/GUARDIAN_1/0", {{"stateName", "Idle"}, {"stateTime", "NaN"}}),
        "its clip on the rig guardian"},
       {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/1/stateName", "Attack6"),
-       "\"Attack6\", as its clip"},
-      {Sequence, Changed(Sequence, "/Sequence/SWIFTER_1/0/stateTime", 1e6), "stateTime from 0 to 10"},
+       "\"Attack6\" at step 1, as its clip"},
+      {Sequence, Changed(Sequence, "/Sequence/SWIFTER_1/0/stateTime", 1e6),
+       "stateTime of step 0 from 0 to 10"},
       {Settings, Changed(Settings, "/GameSettings/justGuardStopMotionTime", 1e6), "justGuardStopMotionTime"},
       {Player, Changed(Player, "/PlayerData/justGuardTime", -1), "\"PlayerData\" needs justGuardTime"},
       {Stage, Changed(Stage, "/StageLevelData/3/enemyRegenCooltime", 0),
@@ -283,8 +284,9 @@ TEST_F(StartUpTest, ABossIsJudgedOnTheBodyThatItWears) {
        {Sequence,
         Changed(Sequence, "/Sequence/BOSS1_NORMAL/1", {{"stateName", "PreAttack"}, {"stateTime", 0}}).body}});
   ASSERT_EQ(game().world().SceneIndex(), kLaunchScene);
-  EXPECT_NE(Progress().find("\"BOSS1_NORMAL\" needs a state other than \"PreAttack\", as the rig boss1 of "
-                            "MON_BOSS1_GOLD_NORMAL has no clip"),
+  EXPECT_NE(Progress().find(
+                "\"BOSS1_NORMAL\" needs a state other than \"PreAttack\" at step 1, as the rig boss1 of "
+                "MON_BOSS1_GOLD_NORMAL has no clip"),
             std::string::npos)
       << Progress();
   ++_expectedErrors;

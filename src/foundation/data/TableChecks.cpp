@@ -240,12 +240,14 @@ class Checker {
     for (const auto& [name, sequence] : _tables._enemySeqData) {
       _row = name;
       RequireAtLeast(sequence._seq, 1, "step");
-      for (const Sequence& step : sequence._seq) {
+      for (int i = 0; i < std::ssize(sequence._seq); ++i) {
+        const Sequence& step = sequence._seq[i];
+        const std::string of = fmt::format(" of step {}", i);
         RequireKnown(std::ranges::count(kSequenceStates, step._stateName) > 0, "state", step._stateName);
-        RequireWithin(step._stateTime, 0, kMostStepSeconds, "stateTime");
+        RequireWithin(step._stateTime, 0, kMostStepSeconds, "stateTime" + of);
         Require(step._stateTime == 0 || step._stateTime >= kShortestStep,
-                fmt::format("a stateTime of 0 or at least {}", Shown(kShortestStep)));
-        RequireWithin(step._stateTime_range, 0, step._stateTime, "stateTimeRange");
+                fmt::format("a stateTime{} of 0 or at least {}", of, Shown(kShortestStep)));
+        RequireWithin(step._stateTime_range, 0, step._stateTime, "stateTimeRange" + of);
       }
     }
   }
@@ -256,17 +258,20 @@ class Checker {
     for (const auto& [type, enemy] : _tables._enemyData) {
       _row = enemy._aiSeq;
       for (const EnemyBody& body : BodiesOf(_tables, type)) {
-        for (const Sequence& step : _tables.GetEnemySeqData(enemy._aiSeq)) {
+        const std::vector<Sequence>& steps = _tables.GetEnemySeqData(enemy._aiSeq);
+        for (int i = 0; i < std::ssize(steps); ++i) {
+          const Sequence& step = steps[i];
           if (!WaitsForItsClip(step) || _around.clipEnds(body.rig, step._stateName, body.boss)) continue;
           // A paced state waits for its clip whatever its time; any other is ended by a time of its own.
           const bool paced = WaitsForItsClip({._stateName = step._stateName, ._stateTime = 1});
           Require(false,
-                  paced ? fmt::format("a state other than \"{}\", as the rig {} of {} has no clip for it "
-                                      "that ends by itself",
-                                      step._stateName, body.rig, type)
-                        : fmt::format("a stateTime above 0 for \"{}\", as its clip on the rig {} of {} "
-                                      "never says it is done",
-                                      step._stateName, body.rig, type));
+                  paced
+                      ? fmt::format("a state other than \"{}\" at step {}, as the rig {} of {} has no clip "
+                                    "for it that ends by itself",
+                                    step._stateName, i, body.rig, type)
+                      : fmt::format("a stateTime above 0 for \"{}\" at step {}, as its clip on the rig {} of "
+                                    "{} never says it is done",
+                                    step._stateName, i, body.rig, type));
         }
       }
     }
