@@ -120,6 +120,11 @@ class StartUpTest : public GameFixture {
     for (const auto& [table, body] : odd) Files::Write(_served->Path() / FileName(table), body);
     _server.emplace(_served->Path());
     _setup.game.tableServer = _server->Address();
+    LaunchFromServer();
+  }
+
+  /// Launches on the table server that is set, and returns once the title has come or the start is refused.
+  void LaunchFromServer() {
     _setup.start = StartGame;
     Launch();
     // Steps take no real time here, and downloads do.
@@ -277,6 +282,26 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
   EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
   EXPECT_EQ(fs::last_write_time(save), written);
   EXPECT_FALSE(fs::exists(Files::LastGoodCopy(save)));
+}
+
+TEST_F(StartUpTest, AServerThatDoesNotSpeakHttpIsSaidToBeSo) {
+  LoopbackListener listener;
+  std::thread answering([&listener] {
+    for (int client; (client = listener.Accept()) >= 0; close(client)) {
+      std::string request;
+      for (char byte; !request.ends_with("\r\n\r\n") && read(client, &byte, 1) == 1;) request += byte;
+      constexpr std::string_view kGreeting = "SSH-2.0-Server\r\n";
+      send(client, kGreeting.data(), kGreeting.size(), MSG_NOSIGNAL);
+    }
+  });
+  _setup.game.tableServer = listener.Address();
+  LaunchFromServer();
+  listener.ShutDown();
+  answering.join();
+  EXPECT_NE(Progress().find("PlayerData.json: the download failed: The server's answer is not HTTP"),
+            std::string::npos)
+      << Progress();
+  ++_expectedErrors;
 }
 
 // A boss wears the body of the wave it closes, whatever its name says, and is judged on that body's clips.
