@@ -452,7 +452,6 @@ class Checker {
         PassiveEffect sum = levels;
         for (const std::string& id : gun._passive) sum.Add(_tables.GetPassiveData(id));
         for (const std::string& id : costume._passive) sum.Add(_tables.GetPassiveData(id));
-        // The skills of the levels, of a gun of SPWeaponData.json and of a costume of CostumeData.json.
         const std::string skills =
             fmt::format("the value of the skills of the levels, of gun \"{}\" and of costume \"{}\"", gun._id,
                         costume._id);
@@ -471,6 +470,7 @@ class Checker {
       }
     }
   }
+
   void Talk() {
     for (const auto& [occasion, lines] : _tables._talkData) {
       RequireAtLeast(lines, kTalkLines.at(occasion), fmt::format("lines in list {}", occasion + 1));
