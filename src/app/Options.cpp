@@ -17,7 +17,10 @@ namespace {
 constexpr int kSmallestSide = 180;
 constexpr int kLargestSide = 8192;
 constexpr int kLastPort = 65535;
-constexpr std::size_t kLongestPath = PATH_MAX - 1;
+/// Room under a folder for the longest name that the game puts after it, "/RWSaveData.torvik.good.tmp" or an
+/// asset's path, with some to spare.
+constexpr std::size_t kRoomForNames = 64;
+constexpr std::size_t kLongestPath = PATH_MAX - 1 - kRoomForNames;
 
 /// The number, if the text is nothing else and it lies in the range.
 template <class Number>
@@ -53,8 +56,10 @@ CLI::Validator FolderPath() {
       [](const std::string& folder) -> std::string {
         if (folder.empty()) return "the folder's name is empty";
         if (folder.size() > kLongestPath)
-          return fmt::format("the path is {} bytes long, and one may have at most {}", folder.size(),
-                             kLongestPath);
+          return fmt::format(
+              "the path is {} bytes long, and one may have at most {}, to leave room for the "
+              "names of the files in it",
+              folder.size(), kLongestPath);
         for (const auto& name : std::filesystem::path(folder)) {
           if (name.native().size() > NAME_MAX)
             return fmt::format("a name in the path is {} bytes long, and one may have at most {}",

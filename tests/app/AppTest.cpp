@@ -68,6 +68,8 @@ TEST(OptionsTest, EveryRefusalIsOneLineAndExitsWithOne) {
       {"", ownSaves + " --table-server host:0", "is not HOST:PORT"},
       {"", ownSaves + " --assets " + longName, "--assets: a name in the path is 300 bytes long"},
       {"", ownSaves + " --assets " + longPath, "--assets: the path is 4200 bytes long"},
+      // Short enough for the folder itself, but not for the files that go into it.
+      {"", "--save-dir " + longPath.substr(0, 4087), "--save-dir: the path is 4087 bytes long"},
       {"", ownSaves + " --size abc", "the size abc is not WIDTHxHEIGHT"},
       {"", ownSaves + " --nonsense", "--nonsense"},
       {"", ownSaves, "there is no display to open a window on: start the game from a desktop session"},

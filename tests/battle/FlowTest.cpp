@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "battle/flow/GameManager.h"
 #include "battle/gauge/DarkGauge.h"
@@ -211,6 +212,14 @@ TEST_F(FlowTest, ASkipReplaysItsKillsInBatchesWithoutJumping) {
   EXPECT_EQ(shown[13], 50);
   EXPECT_EQ(Game()._gameState(), SKIP);
   EXPECT_EQ(Game().GetStageTheme(), 2);
+}
+
+TEST_F(FlowTest, TheRunsPurseFillsUpRatherThanWraps) {
+  StartRun();
+  Game().IncreaseGameCoin(INT_MAX - 5);
+  Game().IncreaseGameCoin(100000);
+  EXPECT_EQ(Game().CurrentCoin(), INT_MAX);
+  EXPECT_EQ(Data()._coin(), INT_MAX);
 }
 
 TEST_F(FlowTest, TheEndingHandsTheRunOverToTheEndlessWave) {

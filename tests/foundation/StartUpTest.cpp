@@ -97,7 +97,7 @@ class StartUpTest : public GameFixture {
   /// this machine, and a failed download from a stand-in. Returns once the title has come or the start is
   /// refused.
   void LaunchWith(Table odd, const HttpResponse& answer) {
-    if (answer.Ok() && answer.error.empty()) return LaunchServing(odd, answer.body);
+    if (answer.Ok() && answer.error.empty()) return LaunchServing({{odd, answer.body}});
     _setup.game.tableServer = "tables";
     _setup.start = [=](World& world, const GameOptions& options) {
       auto& responses = Platform::Get().Use<FakeHttp>().responses;
@@ -112,13 +112,19 @@ class StartUpTest : public GameFixture {
     game().Wait(8);
   }
 
-  void LaunchServing(Table odd, const std::string& body) {
+  /// Serves the shipped tables, but for the ones given.
+  void LaunchServing(const std::vector<std::pair<Table, std::string>>& odd) {
     _server.reset();
     _served = std::make_unique<Files::TemporaryFolder>();
     fs::copy("assets/tables", _served->Path());
-    Files::Write(_served->Path() / FileName(odd), body);
+    for (const auto& [table, body] : odd) Files::Write(_served->Path() / FileName(table), body);
     _server.emplace(_served->Path());
     _setup.game.tableServer = _server->Address();
+    LaunchFromServer();
+  }
+
+  /// Launches on the table server that is set, and returns once the title has come or the start is refused.
+  void LaunchFromServer() {
     _setup.start = StartGame;
     Launch();
     // Steps take no real time here, and downloads do.
@@ -179,9 +185,14 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
       {Enemy, {200, std::string(100000, '[')}, "nested"},
       {Player, {200, "[]"}, "\"Idle\""},
       {Player, Changed(Player, "/PlayerData/damage", 1e30), "out of range"},
+      {Weapon, Changed(Weapon, "/SPWeaponData/2/unlockPrice", 3e9),
+       "SPWeaponData[2].unlockPrice is 3000000000.0, out of range"},
+      {Player, Changed(Player, "/PlayerStateData/3/stateChangeableTime", -1),
+       "stateChangeableTime that is not"},
       {Player, Changed(Player, "/PlayerData/skillShotReloadCount", INT_MAX), "skillShotReloadCount"},
       {Player, Changed(Player, "/PlayerStateData/13/rank", 0), "rank"},
-      {Passive, Changed(Passive, "/PassiveSkillData/1/id", "damage_1"), "twice"},
+      {Passive, Changed(Passive, "/PassiveSkillData/1/id", "damage_1"),
+       "PassiveSkillData[1].id is \"damage_1\", which is listed before"},
       {Stage, Changed(Stage, "/StageLevelData/0/enemyPoolData/0/type", "MON_NOBODY"), "MON_NOBODY"},
       {Stage, Changed(Stage, "/StageGoldMonster/3/clearScore", 101), "split"},
       {Sequence, Changed(Sequence, "/Sequence/GUARDIAN_1", Json::array()), "GUARDIAN_1"},
@@ -201,17 +212,28 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
        "reward"},
       // Waits that nothing would end.
       {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/0/stateTime", 0),
-       "stateTime above 0 for \"Idle\""},
+       "stateTime above 0 for \"Idle\" at step 0"},
       {Sequence, Changed(Sequence, "/Sequence/GUARDIAN_1/0", {{"stateName", "Idle"}, {"stateTime", "NaN"}}),
-       "whose clip for MON_GUARDIAN_1"},
+       "its clip on the rig guardian"},
       {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/1/stateName", "Attack6"),
-       "\"Attack6\", whose clip"},
-      {Sequence, Changed(Sequence, "/Sequence/SWIFTER_1/0/stateTime", 1e6), "stateTime from 0 to 10"},
+       "\"Attack6\" at step 1, as its clip"},
+      // Times that read as none.
+      {Sequence, Changed(Sequence, "/Sequence/GUARDIAN_1/0", {{"stateName", "Idle"}, {"stateTime", nullptr}}),
+       "for \"Idle\" at step 0"},
+      {Sequence, Changed(Sequence, "/Sequence/GUARDIAN_1/0", {{"stateName", "Idle"}, {"stateTime", true}}),
+       "for \"Idle\" at step 0"},
+      {Sequence,
+       Changed(Sequence, "/Sequence/GUARDIAN_1/0", {{"stateName", "Idle"}, {"stateTime", Json::array()}}),
+       "for \"Idle\" at step 0"},
+      {Sequence, Changed(Sequence, "/Sequence/SWIFTER_1/0/stateTime", 1e6),
+       "stateTime of step 0 from 0 to 10"},
       {Settings, Changed(Settings, "/GameSettings/justGuardStopMotionTime", 1e6), "justGuardStopMotionTime"},
       {Player, Changed(Player, "/PlayerData/justGuardTime", -1), "\"PlayerData\" needs justGuardTime"},
       {Stage, Changed(Stage, "/StageLevelData/3/enemyRegenCooltime", 0),
        "\"WAVE1_BOSS\" needs enemyRegenCooltime"},
-      {Settings, Changed(Settings, "/GameSettings/ghost_reviveSec/2", 0), "ghost_reviveSec from 1"},
+      {Settings, Changed(Settings, "/GameSettings/ghost_reviveSec/2", 0), "ghost_reviveSec[2] from 1"},
+      {Stage, Changed(Stage, "/StageLevelData/5/secondCP", 1e-6),
+       "\"WAVE2_B\" needs secondCP from 0.04166667"},
       {Passive, Changed(Passive, "/PassiveSkillData/7/value", -1), "\"speed_1\" needs value"},
       // Each blamed on the table that holds it.
       {Player, Changed(Player, "/PlayerData/skillShotReloadCount", 1),
@@ -219,14 +241,24 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
       {Upgrade, Changed(Upgrade, "/UpgradeData/2/increaseAmount", 1e6),
        "\"UpgradeData[2]\" needs increaseAmount"},
       {Enemy, Changed(Enemy, "/Enemy/0/hp", 1e6), "\"MON_GUARDIAN_1_NORMAL\" needs hp"},
-      {Enemy, Changed(Enemy, "/Enemy/0/hp", 5000), "\"MON_GUARDIAN_1_NORMAL\" needs hp, for the tutorial's"},
+      {Enemy, Changed(Enemy, "/Enemy/0/hp", 5000),
+       "\"MON_GUARDIAN_1_NORMAL\" needs hp from 0 to 1250, not 5000, for the tutorial's blows"},
       {Upgrade, Changed(Upgrade, "/UpgradeData/2/increaseAmount", 10),
-       "increaseAmount, for a defence under 100"},
+       "not 10, for a defence under 100 at the top level, as defence is 5 in PlayerData.json"},
+      // Sums of two tables name both.
+      {Player, Changed(Player, "/PlayerData/attackRate", 30), "as attackRate is 30 in PlayerData.json"},
+      {Player, Changed(Player, "/PlayerData/defence", 99), "as defence is 99 in PlayerData.json"},
+      {Upgrade, Changed(Upgrade, "/UpgradeData/2/increaseAmount", 5),
+       "under 100 at the top level, from defence in PlayerData.json and increaseAmount in UpgradeData.json"},
+      {Passive, Changed(Passive, "/PassiveSkillData/9/value", 20),
+       "above 20, the hits that the value of the skills of the levels, of gun \"basic\" and of costume "
+       "\"hunter\" in PassiveSkillData.json"},
       // Answers that say where they went wrong.
       {Talk, {200, ""}, "it is empty"},
-      {Enemy, Changed(Enemy, "/Enemy/4/type", ""), "Enemy[4].type is missing or empty"},
+      {Enemy, Changed(Enemy, "/Enemy/4/type", ""), "it needs a type in each row"},
       {Passive, EachChanged(Passive, "/PassiveSkillData", [](Json& row) { row.erase("id"); }),
-       "[0].id is missing"},
+       "PassiveSkillData[1].id is \"\", which is listed before"},
+      {Passive, Changed(Passive, "/PassiveSkillData/20/id", nullptr), "it needs an id in each row"},
       {Enemy, Written(Enemy, "/Enemy/3/hp", "1e400"), "too large to read, in Enemy[3].hp"},
       {Stage, Written(Stage, "/StageLevelData/2/enemyPoolData/1/ratio", "-1e999"),
        "in StageLevelData[2].enemyPoolData[1].ratio"},
@@ -252,31 +284,98 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
   EXPECT_FALSE(fs::exists(Files::LastGoodCopy(save)));
 }
 
-// What the bounds let through at their edges still makes a run that ends, with gold that fills up rather than
-// wraps, and a tutorial whose just guard can be made.
+TEST_F(StartUpTest, AServerThatDoesNotSpeakHttpIsSaidToBeSo) {
+  LoopbackListener listener;
+  std::thread answering([&listener] {
+    for (int client; (client = listener.Accept()) >= 0; close(client)) {
+      std::string request;
+      for (char byte; !request.ends_with("\r\n\r\n") && read(client, &byte, 1) == 1;) request += byte;
+      constexpr std::string_view kGreeting = "SSH-2.0-Server\r\n";
+      send(client, kGreeting.data(), kGreeting.size(), MSG_NOSIGNAL);
+    }
+  });
+  _setup.game.tableServer = listener.Address();
+  LaunchFromServer();
+  listener.ShutDown();
+  answering.join();
+  EXPECT_NE(Progress().find("PlayerData.json: the download failed: The server's answer is not HTTP"),
+            std::string::npos)
+      << Progress();
+  ++_expectedErrors;
+}
+
+// A boss wears the body of the wave it closes, whatever its name says, and is judged on that body's clips.
+TEST_F(StartUpTest, ABossIsJudgedOnTheBodyThatItWears) {
+  using enum Table;
+  const auto renamed = [](Table table, const char* pointer) {
+    std::string body = Changed(table, pointer, "MON_BOSS1_GOLD_NORMAL").body;
+    return std::pair{table, body};
+  };
+  LaunchServing(
+      {renamed(Enemy, "/Enemy/47/type"),
+       renamed(Stage, "/StageLevelData/3/enemyPoolData/0/type"),
+       {Sequence,
+        Changed(Sequence, "/Sequence/BOSS1_NORMAL/1", {{"stateName", "PreAttack"}, {"stateTime", 0}}).body}});
+  ASSERT_EQ(game().world().SceneIndex(), kLaunchScene);
+  EXPECT_NE(Progress().find(
+                "\"BOSS1_NORMAL\" needs a state other than \"PreAttack\" at step 1, as the rig boss1 of "
+                "MON_BOSS1_GOLD_NORMAL has no clip"),
+            std::string::npos)
+      << Progress();
+  ++_expectedErrors;
+}
+
+// What the bounds let through at their edges still makes a run that comes to its result, with gold that fills
+// up rather than wraps, and a tutorial whose just guard can be made. Each row starts from a profile of its
+// own.
 TEST_F(StartUpTest, TablesAtTheEdgesOfTheirBoundsArePlayedToTheRunsEnd) {
   using enum Table;
   using playtest::Profile;
-  const auto richest = [](Json& row) { row["goldDrop"] = {100000, 100000}; };
-  constexpr int kPurse = INT_MAX - 1000;
-  const std::tuple<Table, HttpResponse, Profile, int> cases[] = {
-      {Enemy, EachChanged(Enemy, "/Enemy", richest), Profile::Starter, INT_MAX},
-      {Settings, Changed(Settings, "/GameSettings/justGuardStopMotionTime", 0.5), Profile::Starter, kPurse},
-      {Player, Changed(Player, "/PlayerData/justGuardTime", 0.05), Profile::Untouched, kPurse},
-      {Player, Changed(Player, "/PlayerData/skillShotReloadCount", 100), Profile::Untouched, kPurse},
+  const auto richAndFrail = [](Json& row) {
+    row["goldDrop"] = {100000, 100000};
+    row["hp"] = 1;
   };
-  for (const auto& [table, answer, profile, least] : cases) {
+  // A paced blow as short as a step may be: the clip is played at its greatest speed and must still end it.
+  const Json quickBlow = {{"stateName", "Attack"}, {"stateTime", 0.01}};
+  constexpr int kPurse = INT_MAX - 1000;
+  struct Case {
+    Table table;
+    HttpResponse answer;
+    Profile profile;
+    /// The kills that the run must reach, and the gold that the purse must then hold, where the row changes
+    /// it.
+    int kills;
+    std::optional<int> gold;
+  };
+  const Case cases[] = {
+      {Enemy, EachChanged(Enemy, "/Enemy", richAndFrail), Profile::Starter, 49, INT_MAX},
+      {Settings, Changed(Settings, "/GameSettings/justGuardStopMotionTime", 0.5), Profile::Starter, 1, {}},
+      {Sequence, Changed(Sequence, "/Sequence/GUARDIAN_1/0", quickBlow), Profile::Starter, 1, {}},
+      // The first boss comes at the 25th kill.
+      {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/0", quickBlow), Profile::Starter, 25, {}},
+      {Player, Changed(Player, "/PlayerData/justGuardTime", 0.05), Profile::Fresh, 1, {}},
+      {Player, Changed(Player, "/PlayerData/skillShotReloadCount", 100), Profile::Fresh, 1, {}},
+  };
+  const fs::path saves = _setup.saveFolder;
+  for (int row = 0; row < std::ssize(cases); ++row) {
+    const auto& [table, answer, profile, kills, gold] = cases[row];
+    SCOPED_TRACE(FileName(table));
+    _setup.saveFolder = saves / std::to_string(row);
+    fs::create_directories(_setup.saveFolder);
     _setup.profile = profile;
     _setup.savedValues = {{"Gold", std::to_string(kPurse)}};
     LaunchWith(table, answer);
     ASSERT_TRUE(game().WaitUntil([this] { return game().world().SceneIndex() == kTitleScene; }, 8))
-        << FileName(table) << ": " << Progress();
+        << Progress();
     playtest::Autopilot pilot(game(), playtest::SkillNamed("novice"), 1);
     pilot.StartRun();
     const playtest::RunRecord run = pilot.PlayRun(playtest::kLongestRunMinutes);
-    EXPECT_GT(run.kills, 0) << FileName(table);
-    EXPECT_EQ(game().platform().Prefs().GetInt("Tutorial"), 1) << FileName(table);
-    EXPECT_GE(Data()._coin(), least) << FileName(table) << " after " << run.kills << " kills";
+    EXPECT_LT(run.seconds, playtest::kLongestRunMinutes * 60) << "no result after " << run.kills << " kills";
+    EXPECT_GE(run.kills, kills);
+    EXPECT_EQ(game().platform().Prefs().GetInt("Tutorial"), 1);
+    if (gold) {
+      EXPECT_EQ(Data()._coin(), *gold) << "after " << run.kills << " kills";
+    }
   }
 }
 

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "battle/flow/GameManager.h"
 #include "battle/units/UnitPlayer.h"
 #include "engine/animation/Animator.h"
@@ -120,6 +122,17 @@ TEST_F(ResultTest, TheDoublingIsPaidInFullWheneverAndHoweverTheScreenIsLeft) {
       EXPECT_EQ(Data()._coin(), coinAd ? 200 : 100) << "way " << &leave - waysOut << " after " << stay;
     }
   }
+}
+
+TEST_F(ResultTest, ADoublingBeyondAnIntFillsThePurse) {
+  Data()._coin(0);
+  game().platform().Prefs().SetInt("reviewDone", 1);
+  Show(0, INT_MAX / 2 + 1, true);
+  game().Wait(kSettled);
+  EXPECT_EQ(TextOf("Doubling"), std::to_string(INT_MAX));
+  Tap("ToTitle");
+  game().Wait(0.1);
+  EXPECT_EQ(Data()._coin(), INT_MAX);
 }
 
 TEST_F(ResultTest, EachAnswerToTheBlessingStartsOneRun) {

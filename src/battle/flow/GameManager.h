@@ -6,6 +6,7 @@
 #include "engine/core/Signal.h"
 #include "engine/render/Sprite.h"
 #include "foundation/Enums.h"
+#include "foundation/data/EnemyBodies.h"
 #include "foundation/services/Singleton.h"
 
 namespace vorne {
@@ -21,9 +22,6 @@ class PointerTarget;
 class UIManager;
 class UnitPlayer;
 
-inline constexpr int kThemeCount = 5;
-/// The burning sky of the last boss and of the endless wave.
-inline constexpr int kLastTheme = kThemeCount - 1;
 /// The last boss is this kill.
 inline constexpr int kEndingScore = 400;
 

@@ -34,8 +34,7 @@ void GameManager::GameScore(int score) {
 }
 
 int GameManager::GetStageTheme() const {
-  if (_gameWave <= 0) return 0;
-  return _gameWave + 1 == std::ssize(Data()._stageSplit) ? kLastTheme : _gameWave % kLastTheme;
+  return WaveTheme(_gameWave, static_cast<int>(Data()._stageSplit.size()));
 }
 
 void GameManager::CheckGameStage() {

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/data/EnemyBodies.h"
 
 namespace vorne {
 namespace {
@@ -26,13 +27,6 @@ constexpr std::string_view kHeadAura = "HeadAura";
 constexpr std::string_view kShadowUpdate = "ShadowUpdate";
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
-
-CBaseEmemy::Model ModelOf(std::string_view typeKey) {
-  constexpr std::string_view kWords[] = {"GUARDIAN", "SWIFTER", "WITCH", "TANKER", "GOLD"};
-  const auto found =
-      std::ranges::find_if(kWords, [&](std::string_view word) { return Contains(typeKey, word); });
-  return static_cast<CBaseEmemy::Model>(found - kWords);
-}
 
 /// How one kind of renderer of a body is dressed.
 struct Costume {
@@ -71,7 +65,7 @@ bool IsStriking(E::UNITSTATE state) {
 void CBaseEmemy::EnemySummon(const EnemyData& enemyData, int area, float mult) {
   ForgetLastLife();
   node().name = enemyData._name;
-  TakeBody(ModelOf(enemyData._name), enemyData);
+  TakeBody(static_cast<Model>(OrdinaryBody(enemyData._name)), enemyData);
 
   TakeRecord(enemyData, mult);
   _appearWaitingTime = enemyData._appearWaitingTime;

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Assets.h"
 #include "engine/text/LineBreaks.h"
 #include "engine/ui/Label.h"
 #include "foundation/GameOptions.h"
@@ -156,9 +157,9 @@ void DataManager::CheckAllTables() {
       .hasGunSprite = [&sprites](const std::string& name) { return sprites._userGunIcon.contains(name); },
       .hasSkillIcon = [&sprites](const std::string& name) { return sprites._userSkillIcon.contains(name); },
       .clipEnds =
-          [](const std::string& enemy, const std::string& state) {
-            const Clip* clip = StateClip(EnemyRig(enemy), state);
-            return clip && ReportsItsEnd(*clip);
+          [](std::string_view rig, const std::string& state, bool boss) {
+            const Clip* clip = StateClip(*Assets::GetRig(rig), state);
+            return clip && ReportsItsEnd(*clip, boss);
           },
       .skillIcons = static_cast<int>(sprites._skillOn.size()),
       .enemyAnimators = static_cast<int>(_enemyAnimatorData.size()),

@@ -1,4 +1,6 @@
 // The table readers. They take what is written; TableChecks.cpp judges whether the game can run on it.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "foundation/data/GameTables.h"
@@ -13,27 +15,21 @@ E::DIRECTION Facing(const TableValue& row) {
   return row["direction"].Flag() ? E::DIRECTION::LEFT : E::DIRECTION::RIGHT;
 }
 
-/// A text that rows are kept or looked up by, so it cannot be left out.
-std::string Name(const TableValue& value) {
-  std::string name = value.Text();
-  if (name.empty()) throw std::runtime_error(value.Place() + " is missing or empty, and a row needs it");
-  return name;
-}
-
 template <class Record>
-void AddOnce(std::map<std::string, Record>& rows, const std::string& key, const Record& record) {
-  if (!rows.emplace(key, record).second) throw std::runtime_error("\"" + key + "\" is listed twice");
+void AddOnce(std::map<std::string, Record>& rows, const TableValue& key, const Record& record) {
+  if (!rows.emplace(key.Text(), record).second)
+    throw std::runtime_error(fmt::format("{} is \"{}\", which is listed before", key.Place(), key.Text()));
 }
 
 PlayerData ReadPlayer(const TableValue& root) {
   auto states = std::make_shared<std::map<std::string, PlayerStateData>>();
   for (const TableValue& row : root["PlayerStateData"].Elements()) {
-    const PlayerStateData state{._name = Name(row["name"]),
+    const PlayerStateData state{._name = row["name"].Text(),
                                 ._animName = row["animName"].Text(),
                                 ._rank = row["rank"].Whole(),
                                 ._stateOverTime = row["stateOverTime"].Number(),
                                 ._stateChangeTime = row["stateChangeableTime"].Number()};
-    AddOnce(*states, state._name, state);
+    AddOnce(*states, row["name"], state);
   }
   const TableValue row = root["PlayerData"];
   return {._dicStateData = states,
@@ -66,27 +62,27 @@ void ReadEnemies(GameTables& tables, const TableValue& root) {
   for (const TableValue& row : root["Enemy"].Elements()) {
     std::vector<int> gold = row["goldDrop"].Wholes();
     gold.resize(2);
-    const EnemyData enemy{._name = Name(row["type"]),
+    const EnemyData enemy{._name = row["type"].Text(),
                           ._hp = row["hp"].Number(),
                           ._attack = row["damage"].Whole(),
                           ._animatorIndex = row["animatorIndex"].Whole(),
                           ._direction = Facing(row),
                           ._appearWaitingTime = row["appearWaitingTime"].Number(),
                           ._command = row["command"].Text(),
-                          ._aiSeq = Name(row["aiSeq"]),
+                          ._aiSeq = row["aiSeq"].Text(),
                           ._minGold = gold[0],
                           ._maxGold = gold[1],
                           ._color = row["color"].Text()};
     AddEnemySeqKey(tables._seqKey, enemy._aiSeq);
-    AddOnce(tables._enemyData, enemy._name, enemy);
+    AddOnce(tables._enemyData, row["type"], enemy);
   }
 }
 
 StageData ReadStage(const TableValue& row) {
   std::vector<StagePoolData> pool;
   for (const TableValue& entry : row["enemyPoolData"].Elements())
-    pool.push_back({Name(entry["type"]), entry["ratio"].Number(), entry["killCP"].Number()});
-  return {._name = Name(row["name"]),
+    pool.push_back({entry["type"].Text(), entry["ratio"].Number(), entry["killCP"].Number()});
+  return {._name = row["name"].Text(),
           ._clearScore = row["clearScore"].Whole(),
           ._secondCP = row["secondCP"].Number(),
           ._attackCP = row["attackCP"].Number(),
@@ -122,7 +118,7 @@ void ReadSequences(GameTables& tables, const TableValue& root) {
   for (const std::string& key : tables._seqKey) {
     std::vector<Sequence>& steps = tables._enemySeqData[key]._seq;
     for (const TableValue& step : root["Sequence"][key].Elements())
-      steps.push_back({._stateName = Name(step["stateName"]),
+      steps.push_back({._stateName = step["stateName"].Text(),
                        ._stateTime = step["stateTime"].Number(),
                        ._stateTime_range = step["stateTimeRange"].Number(),
                        ._seqSplit = step["seqSplit"].Flag()});
@@ -134,7 +130,7 @@ void ReadUpgrades(GameTables& tables, const TableValue& root) {
     Upgrade& upgrade = tables._upgradeData.emplace_back()._data;
     upgrade._increaseAmount = row["increaseAmount"].Number();
     for (const TableValue& skill : row["skillUnlock"].Elements())
-      upgrade._skillUnlock.push_back({skill["unlockLevel"].Whole(), Name(skill["passive"])});
+      upgrade._skillUnlock.push_back({skill["unlockLevel"].Whole(), skill["passive"].Text()});
   }
   for (const TableValue& prices : root["UpgradePrice"].Elements())
     tables._upgradePrice.push_back({prices.Wholes()});
@@ -175,14 +171,14 @@ CostumeData ReadCostume(const TableValue& row) {
 
 void ReadPassives(GameTables& tables, const TableValue& root) {
   for (const TableValue& row : root["PassiveSkillData"].Elements()) {
-    const PassiveData passive{._id = Name(row["id"]),
+    const PassiveData passive{._id = row["id"].Text(),
                               ._index = row["iconIndex"].Whole(),
                               ._icon = row["Index"].Text(),
                               ._name = row["name"].Text(),
                               ._desc = row["desc"].Text(),
                               ._type = UtilFuncs::GetPassiveType(row["type"].Text()),
                               ._amount = row["value"].Number()};
-    AddOnce(tables._passiveData, passive._id, passive);
+    AddOnce(tables._passiveData, row["id"], passive);
   }
 }
 

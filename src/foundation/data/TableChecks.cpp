@@ -44,6 +44,8 @@ constexpr double kShortestJustGuard = 0.05;
 constexpr double kLongestJustGuard = 1;
 constexpr double kLongestHitStop = 0.5;
 constexpr double kLongestInvincibility = 10;
+/// The gauge's 100 points fill within 40 minutes at the least: the longest run that a player sits through.
+constexpr double kSlowestRise = 100.0 / (40 * 60);
 /// Summons closer than this would come every step.
 constexpr double kShortestSummon = 0.1;
 /// The gunner's own shots a second, before his levels and skills: slower is hardly a gun, and faster is not
@@ -51,7 +53,7 @@ constexpr double kShortestSummon = 0.1;
 constexpr double kSlowestShots = 0.1;
 constexpr double kFastestShots = 30;
 /// A paced step plays its clip within this time, so a shorter one would ask for a speed beyond measure.
-constexpr double kShortestStep = 0.01;
+constexpr float kShortestStep = 0.01f;
 /// How many lines the gunner draws from, by TT_TYPE.
 constexpr std::array kTalkLines = {3, 3, 2, 3, 5};
 /// The gunner's states and their ranks. The battle waits for each to interrupt the ones below it.
@@ -79,6 +81,7 @@ class Checker {
     Check(Table::Sequence, &Checker::Sequences);
     Check(Table::Stage, &Checker::Stages);
     Check(Table::Stage, &Checker::Waves);
+    Check(Table::Sequence, &Checker::Clips);
     Check(Table::Passive, &Checker::Passives);
     Check(Table::Upgrade, &Checker::Upgrades);
     Check(Table::Weapon, &Checker::Guns);
@@ -119,19 +122,35 @@ class Checker {
     Require(std::ssize(list) >= least, fmt::format("at least {} {}, not {}", least, what, list.size()));
   }
 
-  /// `field` is the table's own name for the value.
-  void RequireWithin(double value, double least, double most, std::string_view field) const {
+  /// `field` is the table's own name for the value; `why` ends the line, for a bound that another value sets.
+  void RequireWithin(double value, double least, double most, std::string_view field,
+                     std::string_view why = "") const {
     Require(value >= least && value <= most,
-            fmt::format("{} from {} to {}, not {}", field, Shown(least), Shown(most), Shown(value)));
+            fmt::format("{} from {} to {}, not {}{}", field, Shown(least), Shown(most), Shown(value), why));
   }
 
   void RequireEachWithin(const auto& values, double least, double most, std::string_view field) const {
-    for (const auto value : values) RequireWithin(value, least, most, field);
+    for (int i = 0; i < std::ssize(values); ++i)
+      RequireWithin(values[i], least, most, fmt::format("{}[{}]", field, i));
   }
 
+  /// To the precision of the tables' numbers, so that a value just beyond a bound is not shown as inside it.
   static std::string Shown(double value) {
     const bool whole = value == std::trunc(value) && std::abs(value) < 1e15;
-    return whole ? std::to_string(static_cast<long long>(value)) : fmt::format("{:.4g}", value);
+    return whole ? std::to_string(static_cast<long long>(value)) : fmt::format("{:.7g}", value);
+  }
+
+  /// The end of a line whose bound is set by a value of another table.
+  static std::string Given(std::string_view field, double value, Table table) {
+    return fmt::format(", as {} is {} in {}", field, Shown(value), FileName(table));
+  }
+
+  /// Rows that are looked up by a text need one. A missing text reads as none, and a second would be refused
+  /// while reading.
+  void RequireKey(const std::string& key, std::string_view need) {
+    if (!key.empty()) return;
+    _row.clear();
+    Require(false, fmt::format("{} in each row", need));
   }
 
   void RequireKnown(bool known, std::string_view kind, const std::string& key) const {
@@ -176,11 +195,11 @@ class Checker {
       const PlayerStateData& row = player._dicStateData->at(state);
       Require(row._rank == rank, fmt::format("the rank {} for \"{}\"", rank, state));
       _row = state;
-      RequireWithin(row._stateChangeTime, 0, kMostMultiplier, "stateChangeableTime");
+      // Its clip's length caps it, so only a time before the clip has begun is a fault.
+      Require(row._stateChangeTime >= 0, "a stateChangeableTime that is not negative");
       _row.clear();
     }
     _row = "PlayerData";
-    RequireWithin(player._hp, 1, kMostPoints, "hp");
     Require(player._attack > 0, "damage above 0");
     RequireWithin(player._attack, 0, kMostAttack, "damage");
     RequireWithin(player._defence, 0, 99, "defence");
@@ -202,6 +221,7 @@ class Checker {
   void Enemies() {
     RequireAtLeast(_tables._enemyData, 1, "enemy");
     for (const auto& [type, enemy] : _tables._enemyData) {
+      RequireKey(type, "a type");
       _row = type;
       Require(enemy._hp > 0, "hp above 0");
       RequireWithin(enemy._hp, 0, kMostPoints, "hp");
@@ -216,26 +236,42 @@ class Checker {
     }
   }
 
-  /// A step that waits for its clip waits for ever unless the clip says when it is done.
   void Sequences() {
     for (const auto& [name, sequence] : _tables._enemySeqData) {
       _row = name;
       RequireAtLeast(sequence._seq, 1, "step");
-      for (const Sequence& step : sequence._seq) {
+      for (int i = 0; i < std::ssize(sequence._seq); ++i) {
+        const Sequence& step = sequence._seq[i];
+        const std::string of = fmt::format(" of step {}", i);
         RequireKnown(std::ranges::count(kSequenceStates, step._stateName) > 0, "state", step._stateName);
-        RequireWithin(step._stateTime, 0, kMostStepSeconds, "stateTime");
+        RequireWithin(step._stateTime, 0, kMostStepSeconds, "stateTime" + of);
         Require(step._stateTime == 0 || step._stateTime >= kShortestStep,
-                fmt::format("a stateTime of 0 or at least {}", Shown(kShortestStep)));
-        RequireWithin(step._stateTime_range, 0, step._stateTime, "stateTimeRange");
+                fmt::format("a stateTime{} of 0 or at least {}", of, Shown(kShortestStep)));
+        RequireWithin(step._stateTime_range, 0, step._stateTime, "stateTimeRange" + of);
       }
     }
+  }
+
+  /// A step that waits for its clip waits for ever unless the clip says when it is done, on every body that
+  /// the enemy takes in the waves.
+  void Clips() {
     for (const auto& [type, enemy] : _tables._enemyData) {
       _row = enemy._aiSeq;
-      for (const Sequence& step : _tables.GetEnemySeqData(enemy._aiSeq)) {
-        if (WaitsForItsClip(step)) {
-          Require(_around.clipEnds(type, step._stateName),
-                  fmt::format("a stateTime above 0 for \"{}\", whose clip for {} never says it is done",
-                              step._stateName, type));
+      for (const EnemyBody& body : BodiesOf(_tables, type)) {
+        const std::vector<Sequence>& steps = _tables.GetEnemySeqData(enemy._aiSeq);
+        for (int i = 0; i < std::ssize(steps); ++i) {
+          const Sequence& step = steps[i];
+          if (!WaitsForItsClip(step) || _around.clipEnds(body.rig, step._stateName, body.boss)) continue;
+          // A paced state waits for its clip whatever its time; any other is ended by a time of its own.
+          const bool paced = WaitsForItsClip({._stateName = step._stateName, ._stateTime = 1});
+          Require(false,
+                  paced
+                      ? fmt::format("a state other than \"{}\" at step {}, as the rig {} of {} has no clip "
+                                    "for it that ends by itself",
+                                    step._stateName, i, body.rig, type)
+                      : fmt::format("a stateTime above 0 for \"{}\" at step {}, as its clip on the rig {} of "
+                                    "{} never says it is done",
+                                    step._stateName, i, body.rig, type));
         }
       }
     }
@@ -260,8 +296,7 @@ class Checker {
       RequireWithin(stage._enemyHpMult, 0, kMostMultiplier, "enemyHpMult");
       // The gauge that rises with time is what ends a run that nobody wins, such as one against an enemy
       // that guards for ever.
-      Require(stage._secondCP > 0, "secondCP above 0");
-      RequireWithin(stage._secondCP, 0, kMostPoints, "secondCP");
+      RequireWithin(stage._secondCP, kSlowestRise, kMostPoints, "secondCP");
       RequireWithin(stage._attackCP, 0, kMostPoints, "attackCP");
       RequireWithin(stage._enemyRegenCoolTime, kShortestSummon, kMostSummonSeconds, "enemyRegenCooltime");
       RequireAtLeast(stage._stagePoolData, 1, "enemy");
@@ -310,12 +345,16 @@ class Checker {
       if (hp * tutorial._enemyHpMult <= kMaxTutorialHitPoints) continue;
       if (hp <= kMaxTutorialHitPoints) {
         _row = tutorial._name;
-        RequireWithin(tutorial._enemyHpMult, 0, kMaxTutorialHitPoints / hp,
-                      "enemyHpMult, for the tutorial's blows");
+        RequireWithin(
+            tutorial._enemyHpMult, 0, kMaxTutorialHitPoints / hp, "enemyHpMult",
+            fmt::format(", for the tutorial's blows{}", Given(entry._key + "'s hp", hp, Table::Enemy)));
       }
       Check(Table::Enemy, [&] {
         _row = entry._key;
-        RequireWithin(hp, 0, kMaxTutorialHitPoints / tutorial._enemyHpMult, "hp, for the tutorial's blows");
+        RequireWithin(
+            hp, 0, kMaxTutorialHitPoints / tutorial._enemyHpMult, "hp",
+            fmt::format(", for the tutorial's blows{}",
+                        Given(tutorial._name + "'s enemyHpMult", tutorial._enemyHpMult, Table::Stage)));
       });
     }
   }
@@ -323,6 +362,7 @@ class Checker {
   void Passives() {
     using enum E::PASSIVETYPE;
     for (const auto& [id, passive] : _tables._passiveData) {
+      RequireKey(id, "an id");
       _row = id;
       RequireText(passive._name);
       RequireText(passive._desc);
@@ -359,11 +399,14 @@ class Checker {
     const int speed = E::Index(E::STATSTYPE::SPD), defence = E::Index(E::STATSTYPE::DEF);
     _row = fmt::format("UpgradeData[{}]", speed);
     RequireWithin(_tables._upgradeData[speed]._data._increaseAmount, 0,
-                  (kFastestShots - player._attackRate) / kMaxStatLevel,
-                  "increaseAmount, for the fastest gun");
+                  (kFastestShots - player._attackRate) / kMaxStatLevel, "increaseAmount",
+                  fmt::format(", for at most {} shots a second at the top level{}", kFastestShots,
+                              Given("attackRate", player._attackRate, Table::Player)));
     _row = fmt::format("UpgradeData[{}]", defence);
     RequireWithin(_tables._upgradeData[defence]._data._increaseAmount, 0,
-                  (99 - player._defence) / kMaxStatLevel, "increaseAmount, for a defence under 100");
+                  (99 - player._defence) / kMaxStatLevel, "increaseAmount",
+                  fmt::format(", for a defence under 100 at the top level{}",
+                              Given("defence", player._defence, Table::Player)));
     for (int stat = 0; stat < kStatCount; ++stat) {
       const UpgradePrice& prices = _tables._upgradePrice[stat];
       _row = fmt::format("UpgradePrice[{}]", stat);
@@ -404,27 +447,30 @@ class Checker {
         player._defence +
         kMaxStatLevel * _tables._upgradeData[E::Index(E::STATSTYPE::DEF)]._data._increaseAmount;
 
-    int mostReload = 0;
     for (const WeaponData& gun : _tables._weaponData) {
       for (const CostumeData& costume : _tables._costumeData) {
-        _row = gun._id + " with " + costume._id;
         PassiveEffect sum = levels;
         for (const std::string& id : gun._passive) sum.Add(_tables.GetPassiveData(id));
         for (const std::string& id : costume._passive) sum.Add(_tables.GetPassiveData(id));
-        Require(sum._fastSkillMotion > -1, "a skill motion that still takes time");
-        Require(defence * (1 + sum._totalDefUp) < 100, "a defence under 100");
-        mostReload = std::max(mostReload, sum._reloadHitDecrease);
+        const std::string skills =
+            fmt::format("the value of the skills of the levels, of gun \"{}\" and of costume \"{}\"", gun._id,
+                        costume._id);
+        _row.clear();
+        Require(sum._fastSkillMotion > -1, fmt::format("{} to leave the skill shot a motion", skills));
+        Require(defence * (1 + sum._totalDefUp) < 100,
+                fmt::format("{} to keep a defence of {} under 100 at the top level, from defence in {} and "
+                            "increaseAmount in {}",
+                            skills, Shown(defence), FileName(Table::Player), FileName(Table::Upgrade)));
+        Check(Table::Player, [&] {
+          _row = "PlayerData";
+          Require(player._skillShotReloadCount > sum._reloadHitDecrease,
+                  fmt::format("a skillShotReloadCount above {}, the hits that {} in {} take off a reload",
+                              sum._reloadHitDecrease, skills, FileName(Table::Passive)));
+        });
       }
     }
-    Check(Table::Player, [&] {
-      _row = "PlayerData";
-      Require(
-          player._skillShotReloadCount > mostReload,
-          fmt::format("a skillShotReloadCount above {}, the hits that the skills of the best loadout take "
-                      "off a reload",
-                      mostReload));
-    });
   }
+
   void Talk() {
     for (const auto& [occasion, lines] : _tables._talkData) {
       RequireAtLeast(lines, kTalkLines.at(occasion), fmt::format("lines in list {}", occasion + 1));

@@ -14,8 +14,9 @@ struct TableSurroundings {
   Lookup hasText;
   Lookup hasGunSprite;
   Lookup hasSkillIcon;
-  /// Whether the clip that an enemy type plays for a state of its sequence ends in the ready event.
-  std::function<bool(const std::string& enemy, const std::string& state)> clipEnds;
+  /// Whether the clip that a rig plays for a state of a sequence ends in the ready event that its unit, a
+  /// boss or not, listens for.
+  std::function<bool(std::string_view rig, const std::string& state, bool boss)> clipEnds;
   int skillIcons = 0;
   int enemyAnimators = 0;
   // How many there are both the pictures and the save rows for.

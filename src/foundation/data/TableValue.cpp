@@ -113,17 +113,20 @@ std::string TableValue::Text() const {
   return _value->is_string() ? _value->get<std::string>() : _value->dump();
 }
 
-float TableValue::Number() const {
+double TableValue::NumberUpTo(double largest, std::string_view why) const {
   const double value = ParseNumber(Text()).value_or(0);
-  if (std::abs(value) > kLargestNumber)
-    throw std::runtime_error(_place + " is " + Text() +
-                             ", out of range: the tables hold no number beyond a million");
-  return static_cast<float>(value);
+  if (std::abs(value) > largest)
+    throw std::runtime_error(_place + " is " + Text() + ", out of range: " + std::string(why));
+  return value;
+}
+
+float TableValue::Number() const {
+  return static_cast<float>(NumberUpTo(kLargestNumber, "the tables hold no number beyond a million"));
 }
 
 int TableValue::Whole() const {
-  const double value = ParseNumber(Text()).value_or(0);
-  return value == std::trunc(value) && std::abs(value) <= INT_MAX ? static_cast<int>(value) : 0;
+  const double value = NumberUpTo(INT_MAX, "the game keeps it in an int");
+  return value == std::trunc(value) ? static_cast<int>(value) : 0;
 }
 
 bool TableValue::Flag() const {

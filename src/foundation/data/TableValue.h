@@ -24,7 +24,7 @@ class TableValue {
   std::string Text() const;
   /// Throws std::runtime_error, naming the place, beyond a million.
   float Number() const;
-  /// A number with a fraction reads as 0.
+  /// A number with a fraction reads as 0. Throws std::runtime_error, naming the place, beyond an int.
   int Whole() const;
   /// Anything but "false", in any letter case, and the empty text is true.
   bool Flag() const;
@@ -35,6 +35,7 @@ class TableValue {
 
  private:
   TableValue Child(const nlohmann::ordered_json* child, std::string place) const;
+  double NumberUpTo(double largest, std::string_view why) const;
 
   /// Null when missing. Shares ownership of the whole document.
   std::shared_ptr<const nlohmann::ordered_json> _value;

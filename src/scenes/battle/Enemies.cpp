@@ -28,16 +28,15 @@ constexpr Vec2 kBarSize{0.8f, 0.14f};
 constexpr Vec2 kCloudNode{2.2f, 3.7f};
 constexpr Vec2 kCloudDrawn{-2, 0};
 
+/// By body, in the order of their rigs.
 struct Look {
-  const char* rig;
   float shadowWidth;
   /// Moves the box in which hits show, so that with their lift they stay on the body.
   float hitsLowered;
 };
 
 constexpr Look kLooks[CBaseEmemy::kModelCount] = {
-    {"guardian", 1.9f, 0.3f}, {"swifter", 2.5f, 0.4f}, {"witch", 1.8f, 0.4f},
-    {"tanker", 2.4f, 0.35f},  {"gold", 1.7f, 0.45f},   {"generic", 1.8f, 0.3f},
+    {1.9f, 0.3f}, {2.5f, 0.4f}, {1.8f, 0.4f}, {2.4f, 0.35f}, {1.7f, 0.45f}, {1.8f, 0.3f},
 };
 
 Node& AddShadow(Node& body, float width) {
@@ -78,10 +77,12 @@ Node& AddWarning(const Node& body, Node& bone, std::string_view effect) {
   return glint;
 }
 
-void AddBody(CBaseEmemy& enemy, const Look& look) {
-  Node& body = enemy.node().AddChild(look.rig);
+void AddBody(CBaseEmemy& enemy, int model) {
+  const Look& look = kLooks[model];
+  const std::string_view rig = OrdinaryRig(model);
+  Node& body = enemy.node().AddChild(std::string(rig));
   body.SetActive(false);
-  AddFigure(body, look.rig);
+  AddFigure(body, rig);
   body.Add<EnemyAnimationEvent>(enemy);
 
   // Hits and the bar follow the body through its dashes.
@@ -118,7 +119,7 @@ CBaseEmemy& AddEnemy(Node& field, EnemyManager& manager) {
   enemy._emTest = &manager;
   enemy._collider = &node.Add<Collider>(kEnemyBox);
   enemy._collider->enabled = false;
-  for (const Look& look : kLooks) AddBody(enemy, look);
+  for (int model = 0; model < CBaseEmemy::kModelCount; ++model) AddBody(enemy, model);
 
   enemy._chest = &node.AddChild("Chest");
   AddHitEffects(enemy, *enemy._chest);

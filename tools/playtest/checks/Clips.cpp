@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "battle/units/CBaseUnit.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
@@ -23,8 +22,6 @@ constexpr std::string_view kStrikes[] = {"EventAttackActive",    "AttackActive",
                                          "EventLastBossAttack6", "EventLastBossAttack7Effect"};
 
 bool IsStrike(std::string_view event) { return std::ranges::find(kStrikes, event) != std::end(kStrikes); }
-
-const Rig& RigOf(const std::string& enemy) { return EnemyRig(enemy); }
 
 const Clip* ClipOf(const Rig& rig, std::string_view trigger) {
   if (const Clip* clip = StateClip(rig, trigger)) return clip;
@@ -53,15 +50,14 @@ void ExpectBeats(const char* rigName, std::string_view trigger, std::initializer
   }
 }
 
-void CheckSequence(const EnemyData& enemy, const std::vector<Sequence>& steps,
+void CheckSequence(const EnemyData& enemy, const EnemyBody& body, const std::vector<Sequence>& steps,
                    std::set<const Clip*>& played) {
-  const Rig& rig = RigOf(enemy._name);
+  const Rig& rig = *Assets::GetRig(body.rig);
   for (const Sequence& step : steps) {
-    const Clip* clip = ClipOf(rig, CBaseUnit::StateToKey(CBaseUnit::StringToState(step._stateName)));
+    const Clip* clip = ClipOf(rig, step._stateName);
     played.insert(clip);
-    const bool waitsForClip = step._stateTime == 0 || step._stateName.find("Attack") != std::string::npos;
-    if (!clip || !waitsForClip) continue;
-    if (!ReportsItsEnd(*clip)) {
+    if (!clip || !WaitsForItsClip(step)) continue;
+    if (!ReportsItsEnd(*clip, body.boss)) {
       Log::Error(fmt::format("{} waits for {} of {}, which does not end with the ready event", enemy._name,
                              clip->name, rig.name));
     }
@@ -72,8 +68,10 @@ void CheckEnemies(const GameTables& tables) {
   std::set<const Clip*> played;
   std::set<const Rig*> rigs;
   for (const auto& [key, enemy] : tables._enemyData) {
-    CheckSequence(enemy, tables.GetEnemySeqData(enemy._aiSeq), played);
-    rigs.insert(&RigOf(key));
+    for (const EnemyBody& body : BodiesOf(tables, key)) {
+      CheckSequence(enemy, body, tables.GetEnemySeqData(enemy._aiSeq), played);
+      rigs.insert(Assets::GetRig(body.rig));
+    }
   }
   for (const Rig* rig : rigs) {
     const bool isBoss = rig->name.starts_with("boss");
@@ -92,7 +90,7 @@ void CheckEnemies(const GameTables& tables) {
 void CheckTutorialEnemies(const GameTables& tables) {
   for (const StagePoolData& entry : tables._stageData.front()._stagePoolData) {
     std::vector<float> strikes;
-    if (const Clip* attack = ClipOf(RigOf(entry._key), "Attack1")) {
+    if (const Clip* attack = ClipOf(*Assets::GetRig(OrdinaryRig(OrdinaryBody(entry._key))), "Attack1")) {
       for (const ClipEvent& event : attack->events) {
         if (IsStrike(event.name)) strikes.push_back(event.time);
       }
