@@ -135,12 +135,15 @@ bool IsHyphen(char32_t code) { return code == U'-' || code == U'\u2010'; }
 
 bool IsMinus(char32_t code) { return code == U'-' || code == U'\u2212'; }
 
-/// Digits and the signs around them, as "75.", "-3" or "×1,15", that end in a digit or an ordinal's dot.
-/// One that ends in its unit, as "100 %" with a no-break space, is a word of its own.
+/// Digits and the signs around them, as "75.", "-3", "×1,15" or "100%", that end in a digit, an ordinal's dot
+/// or a sign written against the number. One whose unit is a word, as "100 %" with a no-break space, is a
+/// word of its own.
 bool IsBareNumber(std::u32string_view word) {
+  constexpr std::u32string_view kSigns = U".%×";
   const bool letters =
       std::ranges::any_of(word, [](char32_t code) { return u_isalpha(static_cast<UChar32>(code)) != 0; });
-  const std::size_t last = !word.empty() && word.back() == U'.' ? word.size() - 1 : word.size();
+  const std::size_t last =
+      !word.empty() && kSigns.find(word.back()) != kSigns.npos ? word.size() - 1 : word.size();
   return !letters && last > 0 && IsDigit(word[last - 1]);
 }
 
@@ -235,6 +238,15 @@ bool PartsNumberFromUnit(std::u32string_view text, std::size_t at) {
   while (before > 0 && IsBlank(text[before - 1])) --before;
   if (before > 0 && (text[before - 1] == U'%' || text[before - 1] == U'％')) --before;
   return before > 0 && u_isdigit(static_cast<UChar32>(text[before - 1]));
+}
+
+bool IsLoneWord(std::u32string_view line, std::u32string_view before) {
+  constexpr std::u32string_view kSentenceEnds = U".!?。！？";
+  while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+  while (!before.empty() && IsBlank(before.back())) before.remove_suffix(1);
+  if (line.empty() || before.empty() || IsWideScript(line.front())) return false;
+  if (std::ranges::any_of(line, IsBlank)) return false;
+  return kSentenceEnds.find(before.back()) == kSentenceEnds.npos;
 }
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000' || code == U'\n'; }

@@ -122,6 +122,22 @@ TEST(TextLayoutTest, PullsWordsDownOntoAShortLastLine) {
   ExpectLines(cases);
 }
 
+TEST(TextLayoutTest, BreaksAParagraphAgainForTheSameLinesRatherThanLeaveAWordAlone) {
+  const Wrapping cases[] = {
+      // Giving the last line a word from the line above would leave "laden" alone between two lines.
+      {"DE", "Viele heiße Läufe laden Spezialschüsse früher.", "Spezialschüsse früher.",
+       "Vieleheiße|Läufeladen|Spezialschüssefrüher."},
+      {"DE", "Geweihtes Silber findet öfter die Schwachstelle.", "Geweihtes Silber findet",
+       "GeweihtesSilber|findetöfter|dieSchwachstelle."},
+      // A number with its sign stays with the word after it, as a bare number does.
+      {"DE", "Konter: zusätzlich 100% deines Angriffs.", "Konter: zusätzlich",
+       "Konter:zusätzlich|100%deines|Angriffs."},
+      {"PT", "O tiro especial leva 20% menos tempo.", "O tiro especial leva 20%",
+       "Otiroespecialleva|20%menostempo."},
+  };
+  ExpectLines(cases);
+}
+
 TEST(TextLayoutTest, EndsALineWithASentenceOrAClauseWhereThatTakesNoMoreLines) {
   const Wrapping cases[] = {
       {"JA", "刃を見ろ。息を整えろ。", "刃を見ろ。息を", "刃を見ろ。|息を整えろ。"},
