@@ -76,51 +76,77 @@ std::string& ChosenLocale() {
   return locale;
 }
 
-/// The words, space-separated, that a typesetter of each language keeps with the word after them: its
-/// articles and its shortest prepositions and conjunctions. A word of one letter stays with the next in
-/// every language that spaces its words.
-constexpr std::pair<std::string_view, std::u32string_view> kShortWords[] = {
-    // Not "an", "auf" or "aus", which also end a sentence as the particle of a verb: "Sieh dir das an".
-    {"de", U"der die das den dem des ein eine und bei zu im am"},
-    {"fr", U"le la les de des du au aux un une et à en ne"},
-    {"es", U"el la los las de del al y o a en un una"},
-    {"pt", U"o a os as de do da dos das e em um uma no na"},
-    {"it", U"il lo la i gli le un uno una di del da a e in"},
-    {"ru", U"в на за со с к о у и а по от до"},
+/// Words written in one string with spaces between them, split once.
+class WordList {
+ public:
+  explicit WordList(std::u32string_view list) {
+    for (std::size_t from = 0; from < list.size();) {
+      const std::size_t to = std::min(list.find(U' ', from), list.size());
+      _words.push_back(list.substr(from, to - from));
+      from = to + 1;
+    }
+  }
+
+  bool Has(std::u32string_view word) const { return std::ranges::find(_words, word) != _words.end(); }
+
+  /// Which of the words, if any, `text` ends with.
+  std::u32string_view EndOf(std::u32string_view text) const {
+    const auto found =
+        std::ranges::find_if(_words, [&](std::u32string_view word) { return text.ends_with(word); });
+    return found == _words.end() ? std::u32string_view() : *found;
+  }
+
+ private:
+  std::vector<std::u32string_view> _words;
 };
 
+/// The words that a typesetter of the language keeps with the word after them: its articles and its shortest
+/// prepositions and conjunctions, or none. A word of one letter stays with the next in every language that
+/// spaces its words.
+const WordList* ShortWordsOf(std::string_view language) {
+  static const std::pair<std::string_view, WordList> kShortWords[] = {
+      // Not "an", "auf" or "aus", which also end a sentence as the particle of a verb: "Sieh dir das an".
+      {"de", WordList(U"der die das den dem des ein eine und bei zu im am")},
+      {"fr", WordList(U"le la les de des du au aux un une et à en ne")},
+      {"es", WordList(U"el la los las de del al y o a en un una")},
+      {"pt", WordList(U"o a os as de do da dos das e em um uma no na")},
+      {"it", WordList(U"il lo la i gli le un uno una di del da a e in")},
+      {"ru", WordList(U"в на за со с к о у и а по от до")},
+  };
+  const auto found = std::ranges::find(kShortWords, language, [](const auto& each) { return each.first; });
+  return found == std::end(kShortWords) ? nullptr : &found->second;
+}
+
 /// Korean's bound nouns, which lean on the word before them: 할 수, 본 적.
-constexpr std::u32string_view kKoreanBoundNouns = U"수 것 줄 적 뿐 듯 척 채";
+const WordList& KoreanBoundNouns() {
+  static const WordList list(U"수 것 줄 적 뿐 듯 척 채");
+  return list;
+}
+
+/// The particles that a Korean noun takes: 수가, 것을, 적이.
+const WordList& KoreanParticles() {
+  static const WordList list(U"가 이 을 를 은 는 도 만 에 의 이다 입니다");
+  return list;
+}
 
 /// Japanese conjunctions that open the clause after them, so a line does not end with one: だが goes with
 /// 生きている.
-constexpr std::u32string_view kJapaneseConjunctions = U"だが しかし でも だから そして けれど けど ところが";
+const WordList& JapaneseConjunctions() {
+  static const WordList list(U"だが しかし でも だから そして けれど けど ところが");
+  return list;
+}
 
 /// The particles that end a Japanese clause with no mark after them: 揃えば, 地点から.
-constexpr std::u32string_view kJapaneseClauseEnds = U"ば から ので のに けれど けど ても ながら たら なら";
-
-/// The words of a list that spaces them.
-std::vector<std::u32string_view> WordsOf(std::u32string_view list) {
-  std::vector<std::u32string_view> words;
-  for (std::size_t from = 0; from < list.size();) {
-    const std::size_t to = std::min(list.find(U' ', from), list.size());
-    words.push_back(list.substr(from, to - from));
-    from = to + 1;
-  }
-  return words;
+const WordList& JapaneseClauseEnds() {
+  static const WordList list(U"ば から ので のに けれど けど ても ながら たら なら");
+  return list;
 }
 
-bool InList(std::u32string_view list, std::u32string_view word) {
-  const std::vector<std::u32string_view> words = WordsOf(list);
-  return std::ranges::find(words, word) != words.end();
-}
-
-/// Which word of the list, if any, `text` ends with before `end`.
-std::u32string_view EndingIn(std::u32string_view list, std::u32string_view text, std::size_t end) {
-  for (const std::u32string_view word : WordsOf(list)) {
-    if (text.substr(0, end).ends_with(word)) return word;
-  }
-  return {};
+/// A Korean bound noun, bare or with its particle, and with any mark after it: 수, 수가, 것을.
+bool IsKoreanBoundNoun(std::u32string_view word) {
+  while (!word.empty() && u_ispunct(static_cast<UChar32>(word.back()))) word.remove_suffix(1);
+  return !word.empty() && KoreanBoundNouns().Has(word.substr(0, 1)) &&
+         (word.size() == 1 || KoreanParticles().Has(word.substr(1)));
 }
 
 std::u32string Lowered(std::u32string_view word) {
@@ -135,13 +161,22 @@ bool IsHyphen(char32_t code) { return code == U'-' || code == U'\u2010'; }
 
 bool IsMinus(char32_t code) { return code == U'-' || code == U'\u2212'; }
 
-/// Digits and the signs around them, as "75.", "-3" or "×1,15", that end in a digit or an ordinal's dot.
-/// One that ends in its unit, as "100 %" with a no-break space, is a word of its own.
+/// Digits and the signs around them, as "75.", "-3", "×1,15" or "100%", that end in a digit, an ordinal's dot
+/// or a sign written against the number. One whose unit is a word, as "100 %" with a no-break space, is a
+/// word of its own.
 bool IsBareNumber(std::u32string_view word) {
+  constexpr std::u32string_view kSigns = U".%×";
   const bool letters =
       std::ranges::any_of(word, [](char32_t code) { return u_isalpha(static_cast<UChar32>(code)) != 0; });
-  const std::size_t last = !word.empty() && word.back() == U'.' ? word.size() - 1 : word.size();
+  const std::size_t last =
+      !word.empty() && kSigns.find(word.back()) != kSigns.npos ? word.size() - 1 : word.size();
   return !letters && last > 0 && IsDigit(word[last - 1]);
+}
+
+/// The part of a word after an elision's apostrophe, as "au" in "jusqu'au", or the word itself.
+std::u32string_view AfterElision(std::u32string_view word) {
+  const std::size_t mark = word.find_last_of(U"'\u2019");
+  return mark == std::u32string_view::npos ? word : word.substr(mark + 1);
 }
 
 /// The word, up to the blanks on either side, that holds character `at`.
@@ -162,7 +197,8 @@ const char* ForbiddenIn(std::u32string_view text, std::size_t at, std::string_vi
     constexpr std::size_t kShortCompound = 12;
     if (WordAround(text, at - 1).size() <= kShortCompound) return "splits a short compound at its hyphen";
   }
-  const std::size_t conjunction = language == "ja" ? EndingIn(kJapaneseConjunctions, text, at).size() : 0;
+  const std::size_t conjunction =
+      language == "ja" ? JapaneseConjunctions().EndOf(text.substr(0, at)).size() : 0;
   if (conjunction > 0) {
     // Only where it opens a clause: 誰でも ends in でも too.
     const std::size_t opens = at - conjunction;
@@ -177,12 +213,11 @@ const char* ForbiddenIn(std::u32string_view text, std::size_t at, std::string_vi
   const std::u32string_view before = WordAround(text, end - 1);
   const std::u32string_view after = WordAround(text, at);
   if (IsBareNumber(before)) return "parts a number from the word after it";
-  if (language == "ko" && InList(kKoreanBoundNouns, after))
-    return "parts a bound noun from the word before it";
+  if (language == "ko" && IsKoreanBoundNoun(after)) return "parts a bound noun from the word before it";
   const bool oneLetter = before.size() == 1 && u_isalpha(static_cast<UChar32>(before[0])) &&
-                         !IsWideScript(before[0]) && !(language == "ko" && InList(kKoreanBoundNouns, before));
-  const auto list = std::ranges::find(kShortWords, language, [](const auto& each) { return each.first; });
-  if (oneLetter || (list != std::end(kShortWords) && InList(list->second, Lowered(before))))
+                         !IsWideScript(before[0]) && !(language == "ko" && KoreanBoundNouns().Has(before));
+  const WordList* shortWords = ShortWordsOf(language);
+  if (oneLetter || (shortWords && shortWords->Has(Lowered(AfterElision(before)))))
     return "parts a short word from the word after it";
   return nullptr;
 }
@@ -223,7 +258,8 @@ const char* ForbiddenBreak(std::u32string_view text, std::size_t at, std::string
 std::vector<bool> ClauseEnds(std::u32string_view text) {
   std::vector<bool> ends(text.size(), false);
   if (LanguageOf(ChosenLocale()) != "ja") return ends;
-  for (std::size_t i = 1; i < text.size(); ++i) ends[i] = !EndingIn(kJapaneseClauseEnds, text, i).empty();
+  for (std::size_t i = 1; i < text.size(); ++i)
+    ends[i] = !JapaneseClauseEnds().EndOf(text.substr(0, i)).empty();
   return ends;
 }
 
@@ -235,6 +271,15 @@ bool PartsNumberFromUnit(std::u32string_view text, std::size_t at) {
   while (before > 0 && IsBlank(text[before - 1])) --before;
   if (before > 0 && (text[before - 1] == U'%' || text[before - 1] == U'％')) --before;
   return before > 0 && u_isdigit(static_cast<UChar32>(text[before - 1]));
+}
+
+bool IsLoneWord(std::u32string_view line, std::u32string_view before) {
+  constexpr std::u32string_view kSentenceEnds = U".!?。！？";
+  while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+  while (!before.empty() && IsBlank(before.back())) before.remove_suffix(1);
+  if (line.empty() || before.empty() || IsWideScript(line.front())) return false;
+  if (std::ranges::any_of(line, IsBlank)) return false;
+  return kSentenceEnds.find(before.back()) == kSentenceEnds.npos;
 }
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000' || code == U'\n'; }

@@ -35,6 +35,11 @@ const char* ForbiddenBreak(std::u32string_view text, std::size_t at, std::string
 /// character `i`, as after the Japanese 揃えば or 地点から. A line reads best when it ends there.
 std::vector<bool> ClauseEnds(std::u32string_view text);
 
+/// A line of a single word, in a script that spaces its words, that would look left on its own after the text
+/// `before` it, unless that text ends a sentence (". ! ? 。！？"; an ellipsis only pauses). The layout and
+/// the check both ask this, so they agree on what a lone word is.
+bool IsLoneWord(std::u32string_view line, std::u32string_view before);
+
 /// A space that a line drops where it breaks: a space, an ideographic space or a written line break.
 bool IsBlank(char32_t code);
 

@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -176,13 +177,85 @@ size_t CountSpaces(std::span<const Cell> cells) {
       std::ranges::count(cells, U' ', [](const Cell& cell) { return cell.glyph.code; }));
 }
 
+std::u32string CodesOf(std::span<const Cell> cells) {
+  std::u32string codes;
+  for (const Cell& cell : cells) codes += cell.glyph.code;
+  return codes;
+}
+
 /// A single word under a line of several, as "tot." under "Bleibt diesmal", unless it is a sentence of its
 /// own: the line above gives it a word whatever that does to the lines' lengths.
 bool StandsAlone(std::span<const Cell> cells, size_t before, size_t last, size_t count) {
-  const std::span<const Cell> line = cells.subspan(last, count);
-  return !IsWideScript(line.front().glyph.code) && CountSpaces(line) == 0 &&
-         CountSpaces(cells.subspan(before, last - before)) > 0 &&
-         WhatItFollows(cells, last) != Follows::Sentence;
+  return CountSpaces(cells.subspan(before, last - before)) > 0 &&
+         IsLoneWord(CodesOf(cells.subspan(last, count)), CodesOf(cells.first(last)));
+}
+
+/// A paragraph's line after its first that holds a single word, as "laden" in "Viele heiße Läufe / laden /
+/// Spezialschüsse früher.", or a last line that stands alone.
+bool HasALoneWord(std::span<const Cell> cells, const std::vector<LineEnd>& lines, size_t first) {
+  for (size_t line = 1, start = first + lines[0].count; line < lines.size(); start += lines[line++].count) {
+    const bool last = line + 1 == lines.size();
+    const size_t before = start - lines[line - 1].count;
+    if (last ? StandsAlone(cells, before, start, lines[line].count)
+             : IsLoneWord(CodesOf(cells.subspan(start, lines[line].count)), CodesOf(cells.first(start))))
+      return true;
+  }
+  return false;
+}
+
+/// The paragraph from `first` broken into as many lines as `lines`, with as few lone words as may be, and the
+/// lines but the last as even as they may be: the least sum of the squares of what each leaves of the width.
+/// Only where the rules let a line break, and whole words; none where no such breaks give that many lines.
+std::optional<std::vector<LineEnd>> Balance(std::span<const Cell> cells, const std::vector<LineEnd>& lines,
+                                            size_t first, float width) {
+  size_t end = first;
+  for (const LineEnd& line : lines) end += line.count;
+  std::vector<size_t> points{first};
+  for (size_t at = first + 1; at < end; ++at) {
+    if (cells[at - 1].EndsWord()) points.push_back(at);
+  }
+  points.push_back(end);
+  // How wide the cells from `from` to `to` are on a line of their own, without the blanks at its end.
+  std::vector<float> x{0};
+  for (size_t at = first; at < end; ++at) x.push_back(x.back() + cells[at].kerning + cells[at].advance);
+  const auto wide = [&](size_t from, size_t to) {
+    while (to > from + 1 && cells[to - 1].IsBlank()) --to;
+    return x[to - first] - x[from - first] - cells[from].kerning;
+  };
+  const std::u32string codes = CodesOf(cells.first(end));
+  constexpr float kNone = std::numeric_limits<float>::infinity();
+  // More than any evenness is worth, so that the fewest words stand alone.
+  const float kLone = 4 * width * width * static_cast<float>(lines.size());
+  // cost[l][j]: the least for lines 0 to l, with line l ending at points[j]; from[l][j] where it began.
+  std::vector<std::vector<float>> cost(lines.size(), std::vector<float>(points.size(), kNone));
+  std::vector<std::vector<size_t>> from(lines.size(), std::vector<size_t>(points.size(), 0));
+  for (size_t l = 0; l < lines.size(); ++l) {
+    const bool last = l + 1 == lines.size();
+    for (size_t j = 1; j < points.size(); ++j) {
+      if (last != (j + 1 == points.size())) continue;
+      for (size_t i = l == 0 ? 0 : 1; i < j && (l > 0 || i == 0); ++i) {
+        const float before = l == 0 ? 0 : cost[l - 1][i];
+        const float taken = wide(points[i], points[j]);
+        if (before == kNone || taken > width + kTolerance) continue;
+        const std::u32string_view line = std::u32string_view(codes).substr(points[i], points[j] - points[i]);
+        const bool lone = l > 0 && IsLoneWord(line, std::u32string_view(codes).substr(0, points[i]));
+        const float slack = last ? 0 : width - taken;
+        const float each = slack * slack + (lone ? kLone : 0);
+        if (before + each < cost[l][j]) {
+          cost[l][j] = before + each;
+          from[l][j] = i;
+        }
+      }
+    }
+  }
+  if (cost.back().back() == kNone) return std::nullopt;
+  std::vector<LineEnd> balanced(lines.size());
+  for (size_t l = lines.size(), j = points.size() - 1; l-- > 0;) {
+    const size_t i = from[l][j];
+    balanced[l].count = points[j] - points[i];
+    j = i;
+  }
+  return balanced;
 }
 
 /// Less than a line needs so as not to look left behind at the end of its paragraph, though no fault: three
@@ -240,6 +313,9 @@ std::vector<LineEnd> BreakLines(std::span<const Cell> cells, float width) {
     if (width > 0) {
       KeepWordsWhole(cells, paragraph, first, width);
       EndLinesWithClauses(cells, paragraph, first, width);
+      if (HasALoneWord(cells, paragraph, first)) {
+        if (auto balanced = Balance(cells, paragraph, first, width)) paragraph = std::move(*balanced);
+      }
       KeepCompanyOnTheLastLine(cells, paragraph, first, width);
     }
     all.insert(all.end(), paragraph.begin(), paragraph.end());
@@ -293,17 +369,26 @@ bool StrandsALetter(const TextLayout& layout, std::span<const Cell> cells) {
   return false;
 }
 
-/// A paragraph's last line of a single word under a line of several, which the line above could not give a
-/// word at this size, as "Glocken" under "Gasse der stummen" in a narrow box.
+/// A paragraph's last line of a single word under a line of several, or a line of a single word between two
+/// that wrap, which no balancing could mend at this size, as "Glocken" under "Gasse der stummen" in a narrow
+/// box.
 bool LeavesAWordAlone(const TextLayout& layout, std::span<const Cell> cells) {
   for (std::size_t line = 1; line < layout.lines.size(); ++line) {
     const TextLayout::Line& each = layout.lines[line];
     const TextLayout::Line& above = layout.lines[line - 1];
     const bool last = line + 1 == layout.lines.size() || cells[each.first + each.count - 1].EndsLine();
-    const bool wrapped = !cells[above.first + above.count - 1].EndsLine();
-    if (last && wrapped && StandsAlone(cells, above.first, each.first, each.count)) return true;
+    if (cells[above.first + above.count - 1].EndsLine()) continue;
+    const bool alone =
+        last ? StandsAlone(cells, above.first, each.first, each.count)
+             : IsLoneWord(CodesOf(cells.subspan(each.first, each.count)), CodesOf(cells.first(each.first)));
+    if (alone) return true;
   }
   return false;
+}
+
+/// No letter stranded and no word alone.
+bool ReadsWell(const TextLayout& layout, std::span<const Cell> cells) {
+  return !StrandsALetter(layout, cells) && !LeavesAWordAlone(layout, cells);
 }
 
 /// As large as it fits, from the style's size down. A text shrinks a little more where that keeps a letter
@@ -344,7 +429,8 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box)
     return !loose.overflows && (layout.overflows || loose.fittedSize > layout.fittedSize) ? loose : layout;
   for (float size = layout.fittedSize; size >= least && layout.lines.size() > loose.lines.size(); --size) {
     TextLayout smaller = LayOutAt(size, cells, style, box);
-    if (!smaller.overflows && smaller.lines.size() <= loose.lines.size()) return smaller;
+    if (!smaller.overflows && smaller.lines.size() <= loose.lines.size() && ReadsWell(smaller, cells))
+      return smaller;
   }
   return layout;
 }

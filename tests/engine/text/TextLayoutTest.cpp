@@ -78,6 +78,12 @@ TEST(TextLayoutTest, KeepsTogetherWhatATypesetterWould) {
       {"ko_KR", "이제 처치 지점부터 시작할 수 있습니다.", "이제 처치 지점부터 시작할 수",
        "이제처치지점부터|시작할수있습니다."},
       {"ko_KR", "스킬샷을 더 빨리 쏩니다.", "스킬샷을 더 빨", "스킬샷을|더빨리쏩니다."},
+      // A bound noun with its particle leans on the word before it as much as a bare one.
+      {"ko_KR", "이제 처치 지점부터 시작할 수가 있습니다.", "이제 처치 지점부터 시작할 수",
+       "이제처치지점부터|시작할수가있습니다."},
+      // After an elision's apostrophe, the short word is what follows it.
+      {"FR", "Elle n'est pas allée jusqu'au bout de la nuit.", "Elle n'est pas allée jusqu'au b",
+       "Ellen'estpasallée|jusqu'auboutdelanuit."},
       // A short compound whole.
       {"FR", "Cette tombe, je l'ai creusée moi-même.", "Cette tombe, je l'ai creusée moi-",
        "Cettetombe,jel'ai|creuséemoi-même."},
@@ -118,6 +124,22 @@ TEST(TextLayoutTest, PullsWordsDownOntoAShortLastLine) {
       {"DE", "Sieh dir eine Werbung an und erhalte", "Sieh dir eine Werbung an und",
        "SiehdireineWerbungan|underhalte"},
       {"DE", "Halte den Knopf", "Halte den", "Halte|denKnopf"},
+  };
+  ExpectLines(cases);
+}
+
+TEST(TextLayoutTest, BreaksAParagraphAgainForTheSameLinesRatherThanLeaveAWordAlone) {
+  const Wrapping cases[] = {
+      // Giving the last line a word from the line above would leave "laden" alone between two lines.
+      {"DE", "Viele heiße Läufe laden Spezialschüsse früher.", "Spezialschüsse früher.",
+       "Vieleheiße|Läufeladen|Spezialschüssefrüher."},
+      {"DE", "Geweihtes Silber findet öfter die Schwachstelle.", "Geweihtes Silber findet",
+       "GeweihtesSilber|findetöfter|dieSchwachstelle."},
+      // A number with its sign stays with the word after it, as a bare number does.
+      {"DE", "Konter: zusätzlich 100% deines Angriffs.", "Konter: zusätzlich",
+       "Konter:zusätzlich|100%deines|Angriffs."},
+      {"PT", "O tiro especial leva 20% menos tempo.", "O tiro especial leva 20%",
+       "Otiroespecialleva|20%menostempo."},
   };
   ExpectLines(cases);
 }

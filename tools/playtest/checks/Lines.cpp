@@ -72,16 +72,23 @@ std::vector<std::string> LineFaults(std::string_view column, std::string_view te
     std::size_t next = at;
     while (next < plain.size() && plain[next] == U' ') ++next;
     const bool endsParagraph = next == plain.size() || plain[next] == U'\n';
-    if (!wrapped || !endsParagraph) continue;
+    if (!wrapped) continue;
+    const std::u32string_view before = std::u32string_view(plain).substr(0, start);
+    if (!endsParagraph) {
+      // A word between two wrapped lines, which could have shared the line above with its last word, and
+      // the lines have been balanced no better.
+      const std::optional<std::string> up = given(previousStart, previousEnd, at);
+      if (IsLoneWord(drawn, before) && up && (!fits || fits(*up)))
+        faults.push_back(fmt::format("leaves the word \"{}\" alone between \"{}\" and \"{}\"", lines[line],
+                                     lines[line - 1], line + 1 < lines.size() ? lines[line + 1] : ""));
+      continue;
+    }
     if (std::ranges::count_if(drawn, IsLetterOrSign) < 2) {
       faults.push_back(fmt::format("leaves \"{}\" alone on the last line", lines[line]));
       continue;
     }
-    const bool oneWord = !IsWideScript(drawn.front()) && drawn.find(U' ') == drawn.npos;
-    constexpr std::u32string_view kSentenceEnds = U".!?…";
-    const bool sentence = kSentenceEnds.find(plain[previousEnd - 1]) != kSentenceEnds.npos;
     const std::optional<std::string> more = given(previousStart, previousEnd, at);
-    if (oneWord && !sentence && more && (!fits || fits(*more)))
+    if (IsLoneWord(drawn, before) && more && (!fits || fits(*more)))
       faults.push_back(
           fmt::format("leaves the word \"{}\" alone under \"{}\"", lines[line], lines[line - 1]));
   }
