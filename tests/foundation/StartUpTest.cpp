@@ -368,7 +368,7 @@ TEST_F(StartUpTest, TablesAtTheEdgesOfTheirBoundsArePlayedToTheRunsEnd) {
     LaunchWith(table, answer);
     ASSERT_TRUE(game().WaitUntil([this] { return game().world().SceneIndex() == kTitleScene; }, 8))
         << Progress();
-    playtest::Autopilot pilot(game(), playtest::SkillNamed("novice"), 1);
+    playtest::Autopilot pilot(game(), playtest::SkillNamed("expert"), 1);
     pilot.StartRun();
     const playtest::RunRecord run = pilot.PlayRun(playtest::kLongestRunMinutes);
     EXPECT_LT(run.seconds, playtest::kLongestRunMinutes * 60) << "no result after " << run.kills << " kills";

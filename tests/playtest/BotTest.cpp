@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "foundation/save/TKManager.h"
 #include "playtest/Commands.h"
+#include "playtest/Journey.h"
 #include "playtest/Profiles.h"
 #include "playtest/bots/Autopilot.h"
 #include "playtest/bots/Shopper.h"
@@ -191,6 +192,28 @@ TEST_F(BotTest, GuardsOnlyWhatItHasLearntAndHadTimeToSee) {
   EXPECT_TRUE(thrusts.GuardedBefore(1)) << "a clip heard with guards";
 }
 
+// A player's lapses and misjudged blows let some blows through that a steady hand would have guarded, and not
+// all of them.
+TEST_F(BotTest, LapsesAndMisjudgementsLetSomeBlowsThrough) {
+  Driver& driver = LaunchToTitle();
+  struct Case {
+    Skill skill;
+    int fewest, most;
+  };
+  for (const auto& [skill, fewest, most] :
+       {Case{kSteady, 0, 1},
+        Case{{.name = "wandering", .guards = 1, .sigma = 0.001f, .lapseEvery = 1}, 4, 36},
+        Case{{.name = "misjudging", .guards = 1, .sigma = 0.001f, .misjudges = 1}, 4, 36}}) {
+    Bot bot(driver, skill, 7);
+    Swings swings(bot);
+    for (int i = 0; i < 5; ++i) swings.GuardedBefore(1);
+    int through = 0;
+    for (int i = 0; i < 40; ++i) through += !swings.GuardedBefore(1);
+    EXPECT_GE(through, fewest) << skill.name;
+    EXPECT_LE(through, most) << skill.name;
+  }
+}
+
 // The window is learnt only from presses that raised the guard, as a player could tell it: a tap while the
 // guard was still up keeps the old window, and so does a press held while the game opened a new one. Each
 // telling press moves the estimate towards what it showed, up or down.
@@ -221,6 +244,65 @@ TEST_F(BotTest, LearnsTheJustGuardOnlyFromPressesThatRaiseTheGuard) {
     swings.Pressed(press.heard, press.lead, press.gunnerBefore, press.meanwhile);
     EXPECT_NEAR(bot.window(), press.window, 0.002) << press.what;
   }
+}
+
+// A boss's wind-up shows in the View only while an attack of his is coming: Bormos's squares open and close
+// with each one, while the ground under Pluton glows from his entrance to his death and tells of none.
+TEST_F(BotTest, ABossWindsUpInTheViewOnlyBeforeHisAttacks) {
+  struct Case {
+    const char* boss;
+    int killsBefore;
+    bool windsUp;
+  };
+  for (const auto [boss, killsBefore, windsUp] : {Case{"Bormos", 349, true}, Case{"Pluton", 299, false}}) {
+    _setup.profile = Profile::Max;
+    Driver& driver = LaunchToTitle();
+    const std::string script =
+        "tap StartButton\ntap BuffCancel until scene battle\n"
+        "wait until reachable SkipMap/Start\nstage kills " +
+        std::to_string(killsBefore) +
+        "\ntap SkipMap/Start until state PLAY\nwait until hidden PlayerBalloon\n"
+        "stage boss\nwait until boss fighting within 60\nstage health 1000000\n";
+    Journey("boss", script).Run(driver, {});
+    ASSERT_EQ(driver.tally().stalls, 0) << boss;
+    Eyes eyes(driver);
+    const auto* const bossUnit = Game()._enemyManager->_bossEnemy;
+    int risen = 0, fallen = 0;
+    bool before = false;
+    for (int step = 0; step < 60 * 40; ++step, driver.Step()) {
+      const View view = eyes.Look();
+      const auto seen = std::ranges::find(view.figures, static_cast<const void*>(bossUnit), &Figure::id);
+      const bool notice = seen != view.figures.end() && seen->notice;
+      risen += notice && !before;
+      fallen += before && !notice;
+      before = notice;
+    }
+    if (windsUp) {
+      EXPECT_GE(risen, 3) << boss << " winds up for each attack";
+      EXPECT_GE(fallen, risen - 1) << boss << "'s wind-up ends with each attack";
+    } else {
+      EXPECT_EQ(risen, 0) << boss;
+    }
+  }
+}
+
+// The View is what the screen shows: a figure or a shot out of the picture is not in it, and a skill shot
+// has a target only while an enemy is in sight.
+TEST_F(BotTest, TheViewLeavesOutWhatIsOffTheScreen) {
+  Driver& driver = LaunchToTitle();
+  Autopilot pilot(driver, SkillNamed("firer"), 1);
+  pilot.StartRun();
+  Eyes eyes(driver);
+  for (int step = 0; step < 60 * 30 && Game()._enemyManager->_enemyLive.empty(); ++step) driver.Step();
+  ASSERT_FALSE(Game()._enemyManager->_enemyLive.empty());
+  for (int step = 0; step < 60 * 3; ++step) driver.Step();
+  View view = eyes.Look();
+  ASSERT_FALSE(view.figures.empty());
+  EXPECT_TRUE(view.target);
+  for (CBaseEmemy* enemy : Game()._enemyManager->_enemyLive) enemy->_animator->node().SetActive(false);
+  view = eyes.Look();
+  EXPECT_TRUE(view.figures.empty()) << "figures that are not drawn";
+  EXPECT_FALSE(view.target) << "a target that is not in sight";
 }
 
 // Only the ending scene is an ending; gold is what reached the purse, doubled by the result screen.

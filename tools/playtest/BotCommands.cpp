@@ -8,6 +8,7 @@
 #include "battle/flow/GameManager.h"
 #include "enemies/boss/EnemyBoss.h"
 #include "enemies/enemy/EnemyManager.h"
+#include "foundation/data/DataManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 #include "playtest/bots/Autopilot.h"
@@ -30,7 +31,8 @@ class BossClock {
     if (!_since) {
       if (boss && boss->_live && !boss->_notReady && state == E::GAMESTATE::PLAY) {
         _since = now;
-        _name = boss->node().name;
+        _name = boss->node().name == EnemyBoss::kLastBossName ? Data()._gameSettings._finalBossID
+                                                              : boss->node().name;
       }
     } else if (!boss || state == E::GAMESTATE::TIMEOUT || state == E::GAMESTATE::OVER) {
       _since.reset();

@@ -208,8 +208,10 @@ class EnemyBoss : public EnemyUnit {
   Node* _lastBossAppearEffect = nullptr;
   ParticleSystem* _lastBossDeadEffect = nullptr;
 
- private:
+  /// The last boss's name on the field, where the tables call him by another.
   static constexpr std::string_view kLastBossName = "MON_LASTBOSS";
+
+ private:
   /// Lethe-la-tos is a shadow while his ghosts stand.
   static constexpr Color kShadowTint = Color::Bytes(75, 83, 105);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 #include "interface/tutorial/TutorialStep.h"
@@ -59,6 +60,9 @@ constexpr float kMisjudgedSeconds = 0.2f;
 // spread, as the standard deviation of its logarithm.
 constexpr float kQuickestReaction = 0.75f;
 constexpr float kReactionSpread = 0.2f;
+/// How far off its glance at a blow that it is not watching is, as the standard deviation of the logarithm of
+/// the time that it gives the blow.
+constexpr float kGlimpseSpread = 0.3f;
 /// How long the mind wanders, at the median; longer or shorter by the same spread.
 constexpr float kLapseSeconds = 0.6f;
 constexpr float kLapseSpread = 0.5f;
@@ -66,6 +70,16 @@ constexpr float kLapseSpread = 0.5f;
 // A clip's blows are learnt on a grid of this many places, and a landing counts for the places this near it.
 constexpr int kPlaces = 200;
 constexpr int kNear = 4;
+
+/// The bot's seed: the game's own, mixed with a word of the bot's and scrambled, so that the same number
+/// gives other dice than the rules draw. Seeded with the bare number, a stream of the same kind would play
+/// the game's draws over again.
+std::uint64_t Mixed(std::uint64_t seed) {
+  std::uint64_t bits = seed ^ 0x626f74'626f74'6f74ULL;
+  bits = (bits ^ bits >> 33) * 0xff51afd7ed558ccdULL;
+  bits = (bits ^ bits >> 33) * 0xc4ceb9fe1a85ec53ULL;
+  return bits ^ bits >> 33;
+}
 
 float Length(Vec2 v) { return std::hypot(v.x, v.y); }
 
@@ -90,14 +104,17 @@ const Skill& SkillNamed(std::string_view name) {
 }
 
 Bot::Bot(Driver& driver, const Skill& skill, std::uint64_t seed)
-    : _driver(driver), _eyes(driver), _skill(skill), _window(kFirstGuessWindow) {
-  // Mixed with a word of its own, so that the same number seeds other dice than the game's.
-  std::seed_seq mixed{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32), 0x626f74u};
-  _random.seed(mixed);
-  if (_skill.lapseEvery > 0) {
-    _lapseFrom = std::exponential_distribution<double>(1 / _skill.lapseEvery)(_random);
-  }
+    : _driver(driver), _eyes(driver), _skill(skill), _random(Mixed(seed)), _window(kFirstGuessWindow) {
+  if (_skill.lapseEvery > 0) _lapseFrom = Waiting(_skill.lapseEvery);
 }
+
+float Bot::Normal() {
+  // Box and Muller: two uniform draws make a normal one. The first is kept off zero for its logarithm.
+  const float u = std::max(_random.Float(), std::numeric_limits<float>::min());
+  return std::sqrt(-2 * std::log(u)) * std::cos(2 * std::numbers::pi_v<float> * _random.Float());
+}
+
+double Bot::Waiting(double every) { return -every * std::log(std::max(1.0 - _random.Float(), 1e-7)); }
 
 void Bot::Act() {
   const View view = _eyes.Look();
@@ -175,7 +192,10 @@ void Bot::FollowTutorial(const View& view, Hands& hands) {
     hands.guard = !_held.guard || IsGuarding(view.gunnerClip) || keepsTapping;
   } else if (lesson == kJustGuard && !view.lessonSpotlight) {
     // Once the first just guard has been given, the lesson wants real ones.
-    hands.guard = Guard(view, SkillNamed("expert"));
+    // It guards every blow that the lesson sends, with its own hands and lapses.
+    Skill willing = _skill;
+    willing.guards = 1;
+    hands.guard = Guard(view, willing);
   } else if (lesson >= kJustGuard) {
     hands.guard = keepsTapping;
   }
@@ -196,9 +216,8 @@ bool Bot::UseSkill(const View& view, bool wanted) {
 
 std::optional<Bot::Heed> Bot::HeedFor(const Skill& skill, const Blow& blow, double now, double free) {
   if (!Chance(skill.guards)) return std::nullopt;
-  const float error = Chance(skill.misjudges)
-                          ? std::uniform_real_distribution<float>(-1, 1)(_random) * kMisjudgedSeconds
-                          : Normal() * skill.sigma * std::exp(kSteadiness * Normal());
+  const float error = Chance(skill.misjudges) ? _random.Float(-1, 1) * kMisjudgedSeconds
+                                              : Normal() * skill.sigma * std::exp(kSteadiness * Normal());
   const float reaction = std::max(kQuickestReaction, std::exp(kReactionSpread * Normal())) * skill.reaction;
   return Heed{.id = blow.id,
               .lead = _window / 2 + error,
@@ -208,15 +227,25 @@ std::optional<Bot::Heed> Bot::HeedFor(const Skill& skill, const Blow& blow, doub
 
 bool Bot::Guard(const View& view, const Skill& skill) {
   const double now = view.seconds;
+  // Menus, pauses and entrances do not count towards its next lapse: the fight does not start with one.
+  if (const double away = now - _lastGuardLook; away > kLongestGlance) {
+    _lapseFrom += away;
+    _lapseUntil += away;
+  }
+  _lastGuardLook = now;
   // Its mind wanders now and then, and comes back to the field a while later.
   if (skill.lapseEvery > 0 && now >= _lapseFrom) {
     _lapseUntil = now + kLapseSeconds * std::exp(kLapseSpread * Normal());
-    _lapseFrom = _lapseUntil + std::exponential_distribution<double>(1 / skill.lapseEvery)(_random);
+    _lapseFrom = _lapseUntil + Waiting(skill.lapseEvery);
   }
   std::vector<Blow> blows = Foresee(view);
-  std::set<BlowId> foreseen;
-  for (const Blow& blow : blows) foreseen.insert(blow.id);
-  const auto gone = [&](const BlowId& id) { return !foreseen.contains(id); };
+  // A blow that it does not watch it judges at a glance, the same misjudgement for as long as it stays on it.
+  std::map<BlowId, float> glimpses;
+  for (const Blow& blow : blows) {
+    const auto known = _glimpses.find(blow.id);
+    glimpses[blow.id] = known != _glimpses.end() ? known->second : std::exp(kGlimpseSpread * Normal());
+  }
+  const auto gone = [&](const BlowId& id) { return !glimpses.contains(id); };
   // The blow that it was timing has gone, or will not land after all.
   if (_heed && gone(_heed->id)) {
     _heed.reset();
@@ -229,12 +258,15 @@ bool Bot::Guard(const View& view, const Skill& skill) {
   // one that comes before the blow that it is timing catches its eye too.
   std::erase_if(
       blows, [&](const Blow& blow) { return _letCome.contains(blow.id) || _pressedFor.contains(blow.id); });
-  const auto first = std::ranges::min_element(blows, {}, &Blow::in);
+  const auto glimpsed = [&](const Blow& blow) { return blow.in * glimpses.at(blow.id); };
   const auto heeded = _heed ? std::ranges::find(blows, _heed->id, &Blow::id) : blows.end();
+  const auto first = std::ranges::min_element(blows, {}, [&](const Blow& blow) {
+    return &blow == std::to_address(heeded) ? blow.in : glimpsed(blow);
+  });
   const bool catchesEye =
-      first != blows.end() && (heeded == blows.end() ||
-                               (first != heeded && !_foreseen.contains(first->id) && first->in < heeded->in));
-  _foreseen = std::move(foreseen);
+      first != blows.end() && (heeded == blows.end() || (first != heeded && !_glimpses.contains(first->id) &&
+                                                         glimpsed(*first) < heeded->in));
+  _glimpses = std::move(glimpses);
   if (catchesEye) {
     if (std::optional<Heed> next = HeedFor(skill, *first, now, heeded != blows.end() ? now : _freeSince)) {
       _heed = next;
@@ -245,7 +277,8 @@ bool Bot::Guard(const View& view, const Skill& skill) {
   if (_heed) {
     const Blow& blow = *std::ranges::find(blows, _heed->id, &Blow::id);
     // Once it has pressed, its mind is free for the next threat while the thumb stays down.
-    if (blow.in - kStepSeconds <= _heed->lead && now >= _heed->ready) {
+    // Nor does it press while its mind wanders, however well it had timed the blow.
+    if (blow.in - kStepSeconds <= _heed->lead && now >= _heed->ready && now >= _lapseUntil) {
       _pressedFor.insert(_heed->id);
       _heed.reset();
       _freeSince = now;
@@ -295,7 +328,7 @@ void Bot::Learn(const View& view) {
   for (const Shot& shot : view.shots) {
     const auto known = _flights.find(shot.id);
     Flight& flight = flights[shot.id] =
-        known == _flights.end() ? Flight{shot.look, shot.at, {0, 0}, WoundUpSince(now)} : known->second;
+        known == _flights.end() ? Flight{shot.look, shot.at, {0, 0}, now} : known->second;
     if (!steady || known == _flights.end()) continue;
     const Vec2 velocity = (shot.at - flight.at) / static_cast<float>(glance);
     shotStruck |= Length(velocity) == 0 && Length(flight.velocity) > 0;
@@ -345,13 +378,6 @@ void Bot::Learn(const View& view) {
     watch.progress = figure.progress;
   }
   _watched = std::move(watched);
-}
-
-double Bot::WoundUpSince(double now) const {
-  // Something thrown comes out of a wind-up that may have shown for a while.
-  double since = now;
-  for (const auto& [id, watch] : _watched) since = std::min(since, watch.noticeSince.value_or(now));
-  return since;
 }
 
 const std::vector<float>& Bot::StrikesOf(Timing& timing) {

@@ -2,13 +2,13 @@
 
 #include <map>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "playtest/bots/View.h"
 
 namespace vorne::playtest {
@@ -119,22 +119,24 @@ class Bot {
   /// How its own guard went tells it how wide the just guard is. The tutorial is kinder than the fights, so
   /// only their guards count.
   void LearnWindow(const View& view);
-  /// Since when a wind-up has shown on the field, or else now.
-  double WoundUpSince(double now) const;
   std::vector<Blow> Foresee(const View& view);
   const std::vector<float>& StrikesOf(Timing& timing);
   /// How it means to guard a blow that has caught its eye now, its attention free since `free`; nothing if
   /// it lets the blow come.
   std::optional<Heed> HeedFor(const Skill& skill, const Blow& blow, double now, double free);
-  float Normal() { return std::normal_distribution<float>()(_random); }
-  bool Chance(float share) { return std::uniform_real_distribution<float>()(_random) < share; }
+  /// A standard normal draw, and one that comes true with the given share; the bot's own transforms of its
+  /// stream, so that a seed plays the same with any standard library.
+  float Normal();
+  bool Chance(float share) { return _random.Float() < share; }
+  /// Seconds until something that comes `every` seconds on average, at random, comes.
+  double Waiting(double every);
   void Hold(std::optional<int>& finger, Vec2 button, bool down);
 
   Driver& _driver;
   Eyes _eyes;
   const Skill& _skill;
-  /// Its own dice: the game's rules draw from a generator seeded with the same number.
-  std::mt19937_64 _random;
+  /// Its own dice: the game's rules draw from a stream seeded with the same number.
+  RandomStream _random;
 
   /// What it held after its last decision, and since when each finger has been down or up.
   Hands _held;
@@ -151,12 +153,16 @@ class Bot {
   std::map<std::string, std::pair<Vec2, int>> _landings;
 
   std::optional<Heed> _heed;
-  /// Blows that it saw coming in the last look, those that it has let come and those that it has pressed for.
-  std::set<BlowId> _foreseen, _letCome, _pressedFor;
+  /// Blows that it saw coming in the last look, each with how far its glance misjudged how soon it comes.
+  std::map<BlowId, float> _glimpses;
+  /// Those that it has let come and those that it has pressed for.
+  std::set<BlowId> _letCome, _pressedFor;
   /// Since when its attention has been free for a new threat.
   double _freeSince = 0;
   /// Its mind wanders from the first time to the second.
   double _lapseFrom = 0, _lapseUntil = 0;
+  /// When it last looked at a fight: its lapses keep to the time it plays, not to the menus between.
+  double _lastGuardLook = 0;
 
   Press _press;
   float _window;

@@ -78,11 +78,10 @@ View Eyes::Look() {
         view.figures);
   }
   const EnemyBoss& boss = *enemies._bossEnemy;
-  // What a boss opens or raises before he throws: Bormos's magic squares, Lethe-la-tos's bombs, the ground
-  // that rises under Pluton.
-  const bool bossWindsUp = AnyVisible(
-      std::array<const Node*, 3>{boss._boss2MagicSquareAnim ? &boss._boss2MagicSquareAnim->node() : nullptr,
-                                 boss._boss3Bomb, boss._boss4GroundEffect});
+  // What a boss opens before he throws, and closes after: Bormos's magic squares, Lethe-la-tos's bombs. The
+  // ground under Pluton glows from his entrance to his death, so it tells of no blow in particular.
+  const bool bossWindsUp = AnyVisible(std::array<const Node*, 2>{
+      boss._boss2MagicSquareAnim ? &boss._boss2MagicSquareAnim->node() : nullptr, boss._boss3Bomb});
   if (enemies._bossAppear) See(boss, bossWindsUp, view.figures);
   for (const auto& thrown : game.node().children()) {
     if (!IsVisible(*thrown)) continue;

@@ -21,7 +21,7 @@ struct Figure {
   std::string clip;
   /// 0 at the clip's first pose, 1 at its last.
   float progress = 0;
-  /// A wind-up shows: a notice above an enemy, or what a boss opens or raises before he throws or strikes.
+  /// A wind-up shows: a notice above an enemy, or what a boss opens before a blow and closes after it.
   bool notice = false;
 
   bool operator==(const Figure&) const = default;
