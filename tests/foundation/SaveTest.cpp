@@ -207,7 +207,9 @@ TEST_F(SaveTest, AWrongKeyStopsTheStartAndTouchesNothingWhateverLiesBeside) {
       {FileOf("NAchieveData", ".good"), Sealed("\x93\x07 no sheet at all", _setup.game.saveKey)},
       {FileOf("SaveData"), std::string(212, '\0')},
       {FileOf("CostumeData"), "no header here"},
-      {_setup.saveFolder / "preferences.json", "{\"Tutorial\": "}};
+      {_setup.saveFolder / "preferences.json", "{\"Tutorial\": "},
+      // A plain sheet opens under any key, and so says nothing of this one.
+      {FileOf("ItemData"), Sheet({"On", "Off"})}};
   for (const auto& [file, bytes] : besides) {
     Files::Write(file, bytes);
     const auto before = Folder();
@@ -236,6 +238,18 @@ TEST_F(SaveTest, ASheetThatCannotBeReadStopsTheStartAndTouchesNothing) {
       << refusal;
   EXPECT_EQ(Folder(), before);
   fs::remove(FileOf("ItemData"));
+
+  // Every save of the file would fail on a folder with files in it at its draft's name.
+  for (const fs::path& draft :
+       {FileOf("SaveData", ".tmp"), _setup.saveFolder / "preferences.json.good.tmp"}) {
+    fs::remove(draft);
+    fs::create_directories(draft / "kept");
+    const auto folderBefore = Folder();
+    refusal = RefusedStart();
+    EXPECT_NE(refusal.find(draft.string() + ": it is a folder with files in it"), refusal.npos) << refusal;
+    EXPECT_EQ(Folder(), folderBefore);
+    fs::remove_all(draft);
+  }
 
   {
     TestDisk disk(_setup.saveFolder, 1);
@@ -288,10 +302,11 @@ TEST_F(SaveTest, ADraftThatIsNoPlainFileIsReplaced) {
   const auto link = [&](const fs::path& draft) { fs::create_symlink(outside, draft); };
   const auto fifo = [](const fs::path& draft) { ASSERT_EQ(mkfifo(draft.c_str(), 0644), 0); };
   const auto folder = [](const fs::path& draft) { fs::create_directory(draft); };
+  const auto hardLink = [&](const fs::path& draft) { fs::create_hard_link(outside, draft); };
   const fs::path drafts[] = {FileOf("SaveData", ".tmp"), FileOf("SaveData", ".good.tmp"),
                              _setup.saveFolder / "preferences.json.tmp",
                              _setup.saveFolder / "HVLocalText.hvd.tmp"};
-  for (const auto& make : std::vector<std::function<void(const fs::path&)>>{link, fifo, folder}) {
+  for (const auto& make : std::vector<std::function<void(const fs::path&)>>{link, fifo, folder, hardLink}) {
     Close();
     for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
     for (const fs::path& draft : drafts) make(draft);
@@ -370,28 +385,40 @@ TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
 }
 
 TEST_F(SaveTest, AFileWithoutAWholeCopyGetsOneBeforeItIsReplaced) {
-  // As a folder from before the copies is: files that are on the disk, and nothing beside them.
-  for (int cut = 0; cut < 60; ++cut) {
-    TestDisk disk(_setup.saveFolder, cut);
-    Files::Write(FileOf("SaveData"), Sheet({"3", "40"}));
-    Files::Write(_setup.saveFolder / "preferences.json", "{\"Tutorial\": 1}");
-    disk.Sync(_setup.saveFolder);
-    disk.CutBefore(cut);
-    Launch();
-    // A start that the cut stopped short saves nothing more.
-    if (game().WaitUntil([this] { return game().world().SceneIndex() == kTitleScene; }, 6))
-      for (int gold = 41; gold <= 44; ++gold) Data()._coin(gold);
-    disk.Cut();
-    // A game that runs on after its power went reads nothing, which it reports.
-    _expectedErrors += game().tally().errors;
-    Close();
-    disk.Restore();
-    Log::TakeWarnings();
-    Launch();
-    EXPECT_GE(Data()._coin(), 40) << "after a cut at " << cut;
-    EXPECT_EQ(game().platform().Prefs().GetInt("Tutorial"), 1) << "after a cut at " << cut;
-    Close();
-  }
+  std::vector<std::string> older;
+  for (int row = 0; row < 12; ++row) older.push_back(std::to_string(100 + row));
+  // As a folder from before the copies is: files that are on the disk, and nothing beside them; or one from
+  // before the newer achievement sheet, which the start writes from the older.
+  for (const bool migrating : {false, true})
+    for (int cut = 0; cut < 60; ++cut) {
+      TestDisk disk(_setup.saveFolder, cut);
+      if (migrating) {
+        Files::Write(FileOf("AchieveData"), Sheet(older));
+      } else {
+        Files::Write(FileOf("SaveData"), Sheet({"3", "40"}));
+        Files::Write(_setup.saveFolder / "preferences.json", "{\"Tutorial\": 1}");
+      }
+      disk.Sync(_setup.saveFolder);
+      disk.CutBefore(cut);
+      Launch();
+      // A start that the cut stopped short saves nothing more.
+      if (game().WaitUntil([this] { return game().world().SceneIndex() == kTitleScene; }, 6))
+        for (int gold = 41; gold <= 44; ++gold) Data()._coin(gold);
+      disk.Cut();
+      // A game that runs on after its power went reads nothing, which it reports.
+      _expectedErrors += game().tally().errors;
+      Close();
+      disk.Restore();
+      Log::TakeWarnings();
+      Launch();
+      if (migrating) {
+        EXPECT_EQ(Data().GetUserAchieveProgress(0), 100) << "after a cut at " << cut;
+      } else {
+        EXPECT_GE(Data()._coin(), 40) << "after a cut at " << cut;
+        EXPECT_EQ(game().platform().Prefs().GetInt("Tutorial"), 1) << "after a cut at " << cut;
+      }
+      Close();
+    }
 }
 
 TEST_F(SaveTest, ASheetThatHoldsLessThanItsCopyNeverReplacesIt) {

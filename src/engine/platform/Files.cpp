@@ -69,15 +69,15 @@ int KindError(mode_t mode) {
   return S_ISDIR(mode) ? EISDIR : kNotPlain;
 }
 
-/// Opens a draft for writing, making it if there is none; -1 with errno set on failure. A link, a pipe, a
-/// device or an empty folder in its place is removed first: the draft's name is the game's own, and writing
-/// through a link would put the bytes where they do not belong. The first open does not make the file, as
-/// that would hold the folder against the thread that makes the drafts.
+/// Opens a draft for writing, making it if there is none; -1 with errno set on failure. A link, hard or
+/// symbolic, a pipe, a device or an empty folder in its place is removed first: the draft's name is the
+/// game's own, and writing through a link would put the bytes where they do not belong. The first open does
+/// not make the file, as that would hold the folder against the thread that makes the drafts.
 int OpenDraft(const fs::path& draft) {
   const int descriptor = open(draft.c_str(), O_WRONLY | kStoredFlags);
   if (descriptor >= 0) {
     struct stat status {};
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) return descriptor;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) return descriptor;
     close(descriptor);
   } else if (errno == ENOENT) {
     return open(draft.c_str(), O_WRONLY | O_CREAT | kStoredFlags, kFileMode);
@@ -428,6 +428,13 @@ Saved ReadSaved(const fs::path& file) {
   Saved saved{ReadStored(file), ReadStored(copy)};
   RequireReadable(saved.file, file);
   RequireReadable(saved.copy, copy);
+  // Whatever else lies at a draft's name is replaced at the next save, but a folder with files in it is
+  // the player's to clear: every save of the file would fail.
+  for (const fs::path& draft : {DraftOf(file), DraftOf(copy)}) {
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(draft, error)) && !fs::is_empty(draft, error))
+      throw std::runtime_error("cannot write " + draft.string() + ": it is a folder with files in it");
+  }
   return saved;
 }
 

@@ -70,9 +70,14 @@ std::size_t HeaderOf(std::string_view text, std::string_view firstKey) {
 }
 
 /// Under another key a file still has its head and whole blocks; a torn one seldom has both. A wrong key now
-/// and then leaves padding that looks right, but never a header.
+/// and then leaves padding that looks right, but never a header. A sheet sealed with this key and torn at its
+/// end still begins as the game writes a header, as the cipher seals each block on its own.
 bool IsUnderAnotherKey(std::string_view bytes) {
   if (!TKSecurity::IsEncryptedByZQAES(bytes) || (bytes.size() - TKSecurity::headZQAES.size()) % 16 != 0)
+    return false;
+  const std::string firstBlock = TKSecurity::EncryptBytesByZQAES(
+      fmt::format("{}\tsaveName\t", TKManager::FIRSTKEY_SAVEDATA).substr(0, 16));
+  if (bytes.starts_with(std::string_view(firstBlock).substr(0, TKSecurity::headZQAES.size() + 16)))
     return false;
   const std::optional<std::string> text = TKSecurity::DecryptBytesByZQAES(bytes);
   return !text || HeaderOf("\n" + ZQ::DecodeText(*text), TKManager::FIRSTKEY_SAVEDATA) == std::string::npos;
@@ -113,8 +118,13 @@ void TKManager::LoadSaveData() {
   LoadData(SHEETNAME_COSTUMEDATA, costumeDataTableList, FIRSTKEY_SAVEDATA);
 }
 
+/// The newer sheet counts only if it reads: a migration that a cut stopped leaves a torn one, or none, and
+/// then runs again from the older sheet, which it never writes.
 bool TKManager::CheckSaveData() {
-  return IsStored(SHEETNAME_ACHIEVEDATA) && !IsStored(SHEETNAME_NACHIEVEDATA);
+  if (!IsStored(SHEETNAME_ACHIEVEDATA)) return false;
+  const Files::Saved saved = Files::ReadSaved(FileOf(SHEETNAME_NACHIEVEDATA));
+  return !ParseStored(SHEETNAME_NACHIEVEDATA, saved.file.bytes, FIRSTKEY_SAVEDATA) &&
+         !ParseStored(SHEETNAME_NACHIEVEDATA, saved.copy.bytes, FIRSTKEY_SAVEDATA);
 }
 
 void TKManager::MoveSaveData() {
@@ -132,7 +142,9 @@ void TKManager::MoveSaveData() {
       }
   }
   FillGaps(achievemantTableList, defaults);
-  // The only write, so that an interrupted migration simply runs again.
+  // The only write, and the new sheet's copy comes first: until either of the two is whole, the next start
+  // migrates again.
+  _withoutCopy.insert(SHEETNAME_NACHIEVEDATA);
   SaveAchieveData();
 }
 
@@ -176,7 +188,8 @@ void TKManager::RequireReadableSaves() {
                             SHEETNAME_NACHIEVEDATA, SHEETNAME_ACHIEVEDATA}) {
     const Files::Saved saved = Files::ReadSaved(FileOf(sheet));
     for (const Files::Contents* contents : {&saved.file, &saved.copy}) {
-      if (contents->bytes.empty()) continue;
+      // A plain sheet opens under any key, so it tells nothing of this one.
+      if (!TKSecurity::IsEncryptedByZQAES(contents->bytes)) continue;
       if (ParseStored(sheet, contents->bytes, FIRSTKEY_SAVEDATA))
         ++opened;
       else
