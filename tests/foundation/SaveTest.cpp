@@ -110,7 +110,7 @@ TEST_F(SaveTest, ADamagedSheetIsKeptAndCostsOnlyItself) {
     ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
     Files::Write(FileOf("SaveData"), bytes);
     Log::TakeWarnings();
-    Launch();
+    LaunchToTitle();
     EXPECT_EQ(Log::TakeWarnings().size(), 1u);
     EXPECT_EQ(Data()._coin(), 500) << "from the last good copy";
     EXPECT_EQ(Data()._aCoin(), 9);
@@ -121,7 +121,7 @@ TEST_F(SaveTest, ADamagedSheetIsKeptAndCostsOnlyItself) {
   Files::Write(FileOf("SaveData"), "no header");
   Files::Write(FileOf("SaveData", ".good"), "TK\x80R cut");
   Log::TakeWarnings();
-  Launch();
+  LaunchToTitle();
   EXPECT_EQ(Log::TakeWarnings().size(), 2u);
   EXPECT_EQ(Data()._coin(), 0);
   EXPECT_EQ(Data()._aCoin(), 9);
@@ -148,7 +148,7 @@ TEST_F(SaveTest, ARowOutOfPlaceSetsTheSheetAsideInsteadOfShiftingTheRest) {
     Close();
     for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
     Files::Write(FileOf("SaveData"), bytes);
-    Launch();
+    LaunchToTitle();
     EXPECT_EQ(Files::Read(FileOf("SaveData", ".damaged")).bytes, bytes) << damage;
     EXPECT_EQ((std::vector{Data()._highScore(), Data().PlayerAtkLv(), Data().PlayerSpeedLv()}),
               (std::vector{0, 0, 0}))
@@ -174,7 +174,7 @@ TEST_F(SaveTest, RowsAreCheckedByTheirNumbersAloneAndShortRowsRead) {
     Close();
     for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
     Files::Write(FileOf("SaveData"), text);
-    Launch();
+    LaunchToTitle();
     EXPECT_FALSE(fs::exists(FileOf("SaveData", ".damaged"))) << what;
     EXPECT_EQ((std::vector{Data()._highScore(), Data()._coin(), Data().PlayerAtkLv()}),
               (std::vector{11, 222, attack}))
@@ -187,7 +187,7 @@ TEST_F(SaveTest, AnAchievementSheetMovedByAnEarlierBuildKeepsItsOlderRowNumbers)
   std::string moved = Sheet({"1", "2", "3", "4"});
   moved.replace(moved.find("\n2\t"), 3, "\n6\t");
   Files::Write(FileOf("NAchieveData"), moved);
-  Launch();
+  LaunchToTitle();
   EXPECT_FALSE(fs::exists(FileOf("NAchieveData", ".damaged")));
   EXPECT_TRUE(Log::TakeWarnings().empty());
 }
@@ -221,7 +221,7 @@ TEST_F(SaveTest, AWrongKeyStopsTheStartAndTouchesNothingWhateverLiesBeside) {
   }
 
   _setup.game.saveKey = key;
-  Launch();
+  LaunchToTitle();
   EXPECT_EQ(Data()._coin(), 777) << "from its copy";
 }
 
@@ -291,7 +291,7 @@ TEST_F(SaveTest, OnlyPlainFilesAreReadAndRefusalsHangNothing) {
     fs::remove(file);
     fs::rename(kept, file);
   }
-  Launch();
+  LaunchToTitle();
   EXPECT_EQ(Data()._coin(), 55);
 }
 
@@ -314,7 +314,7 @@ TEST_F(SaveTest, ADraftThatIsNoPlainFileIsReplaced) {
     Data()._coin(12);
     game().platform().Prefs().SetInt("Drafted", 7);
     ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
-    Launch();
+    LaunchToTitle();
     EXPECT_EQ(Data()._coin(), 12);
     EXPECT_EQ(game().platform().Prefs().GetInt("Drafted"), 7);
     EXPECT_EQ(Files::Read(outside).bytes, "not the game's");
@@ -340,7 +340,7 @@ TEST_F(SaveTest, ASheetOfAHundredThousandColumnsIsReadInOnePass) {
 
 TEST_F(SaveTest, AFailedWriteIsToldOnceAndMadeAgainWithTheNextChange) {
   TestDisk disk(_setup.saveFolder, 1);
-  Launch();
+  LaunchToTitle();
   ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
   Log::TakeWarnings();
   disk.FailWrites(ENOSPC);
@@ -352,7 +352,7 @@ TEST_F(SaveTest, AFailedWriteIsToldOnceAndMadeAgainWithTheNextChange) {
   disk.FailWrites(0);
   Data()._coin(6);
   EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
-  Launch();
+  LaunchToTitle();
   EXPECT_EQ(Data()._coin(), 6);
   EXPECT_TRUE(Log::TakeWarnings().empty());
 }
@@ -361,7 +361,7 @@ TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
   constexpr int kLastGold = 24;
   for (int cut = 0; cut < 120; ++cut) {
     TestDisk disk(_setup.saveFolder, cut);
-    Launch();
+    LaunchToTitle();
     Data().PlayerAtkLv(3);
     ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
     disk.CutBefore(cut);
@@ -375,7 +375,7 @@ TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
     Close();
     disk.Restore();
     Log::TakeWarnings();
-    Launch();
+    LaunchToTitle();
     const int gold = Data()._coin();
     EXPECT_TRUE(gold >= floor && gold <= kLastGold)
         << gold << " after a cut at " << cut << ", with " << floor << " on the disk";
@@ -400,7 +400,7 @@ TEST_F(SaveTest, AFileWithoutAWholeCopyGetsOneBeforeItIsReplaced) {
       }
       disk.Sync(_setup.saveFolder);
       disk.CutBefore(cut);
-      Launch();
+      LaunchToTitle();
       // A start that the cut stopped short saves nothing more.
       if (game().WaitUntil([this] { return game().world().SceneIndex() == kTitleScene; }, 6))
         for (int gold = 41; gold <= 44; ++gold) Data()._coin(gold);
@@ -410,7 +410,7 @@ TEST_F(SaveTest, AFileWithoutAWholeCopyGetsOneBeforeItIsReplaced) {
       Close();
       disk.Restore();
       Log::TakeWarnings();
-      Launch();
+      LaunchToTitle();
       if (migrating) {
         EXPECT_EQ(Data().GetUserAchieveProgress(0), 100) << "after a cut at " << cut;
       } else {
@@ -438,7 +438,7 @@ TEST_F(SaveTest, ASheetThatHoldsLessThanItsCopyNeverReplacesIt) {
     EXPECT_EQ(Files::Read(FileOf("SaveData", ".damaged")).bytes, file) << what;
     Data().AddCoin(1);
     ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
-    Launch();
+    LaunchToTitle();
     EXPECT_EQ(Data()._coin(), 15463) << what;
   }
 }
@@ -465,7 +465,7 @@ TEST_F(SaveTest, ASheetWithoutAWholeCopyIsGivenOneOnceTheStartIsSure) {
 
 TEST_F(SaveTest, GoingToTheBackgroundPutsTheSavesOnTheDisk) {
   TestDisk disk(_setup.saveFolder, 1);
-  Launch();
+  LaunchToTitle();
   for (int gold = 1; gold <= 3; ++gold) Data()._coin(gold);
   game().SetFocus(false);
   game().Step();
@@ -474,7 +474,7 @@ TEST_F(SaveTest, GoingToTheBackgroundPutsTheSavesOnTheDisk) {
   Close();
   disk.Restore();
   Log::TakeWarnings();
-  Launch();
+  LaunchToTitle();
   EXPECT_EQ(Data()._coin(), 3);
 }
 
@@ -502,20 +502,20 @@ TEST_F(SaveTest, TheOlderAchievementSheetIsMovedOnce) {
   for (int row = 0; row < 12; ++row) older.push_back(std::to_string(100 + row));
   older.insert(older.end(), {"Off", "On"});
   Files::Write(FileOf("AchieveData"), Sheet(older));
-  Launch();
+  LaunchToTitle();
   std::vector<int> counters;
   for (int kind = 0; kind < 9; ++kind) counters.push_back(Data().GetUserAchieveProgress(kind));
   EXPECT_EQ(counters, (std::vector{100, 101, 106, 107, 108, 109, 110, 111, 0}));
   EXPECT_TRUE(Data().GetAchieveSuccess(1));
 
   Data().SetUserAchieveProgress(0, 5);
-  Launch();
+  LaunchToTitle();
   EXPECT_EQ(Data().GetUserAchieveProgress(0), 5);
   EXPECT_EQ(Files::Read(FileOf("AchieveData")).bytes, Sheet(older));
 }
 
 TEST_F(SaveTest, BeingKilledLosesAtMostTheChangeUnderWay) {
-  Launch();
+  LaunchToTitle();
   for (int round = 0; round < 10; ++round) {
     int saved[2];
     ASSERT_EQ(pipe(saved), 0);
@@ -534,14 +534,14 @@ TEST_F(SaveTest, BeingKilledLosesAtMostTheChangeUnderWay) {
     while (read(saved[0], &gold, sizeof gold) > 0) continue;
     close(saved[0]);
 
-    Launch();
+    LaunchToTitle();
     EXPECT_TRUE(Data()._coin() == gold || Data()._coin() == gold + 1) << Data()._coin() << " after " << gold;
   }
 }
 
 TEST_F(SaveTest, ASnapshotCarriesSheetsAndPreferences) {
   _setup.preferences = {{"Tutorial", "1"}};
-  Launch();
+  LaunchToTitle();
   Data()._coin(321);
   const std::string bytes = DataClass().ToByteArray();
   Data()._coin(0);

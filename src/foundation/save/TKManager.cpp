@@ -100,7 +100,6 @@ void TKManager::InitializeSaveKeyList() {
 
 void TKManager::LoadAllData() {
   _defaults.clear();
-  _heldBack.clear();
   _withoutCopy.clear();
   _fromCopy.clear();
   preAchievemantTableList.clear();
@@ -253,30 +252,26 @@ std::optional<TableList> TKManager::LoadStored(const std::string& sheet, std::st
     return rows;
   }
   if (rows)
-    SetAside(sheet, file, "holds less than its last good copy");
+    SetAside(file, "holds less than its last good copy");
   else if (!saved.file.bytes.empty())
-    SetAside(sheet, file, cause(saved.file.bytes));
+    SetAside(file, cause(saved.file.bytes));
   if (copy) {
     _fromCopy.insert(sheet);
     return copy;
   }
-  if (!saved.copy.bytes.empty()) SetAside(sheet, Files::LastGoodCopy(file), cause(saved.copy.bytes));
+  if (!saved.copy.bytes.empty()) SetAside(Files::LastGoodCopy(file), cause(saved.copy.bytes));
   return std::nullopt;
 }
 
-void TKManager::SetAside(const std::string& sheet, const std::filesystem::path& file,
-                         std::string_view cause) {
-  if (const auto kept = Files::SetAside(file)) {
+void TKManager::SetAside(const std::filesystem::path& file, std::string_view cause) {
+  if (const auto kept = Files::SetAside(file))
     Log::Warning(fmt::format("{} {}; it is kept as {}", file.string(), cause, kept->filename().string()));
-  } else {
+  else
     Log::Warning(
         fmt::format("{} {} and cannot be moved; changes to it will not be saved", file.string(), cause));
-    _heldBack.insert(sheet);
-  }
 }
 
 void TKManager::Save(const std::string& sheet, const TableList& rows) {
-  if (_heldBack.contains(sheet)) return;
   tempString.clear();
   ParseTableListToCSV(rows, tempString, saveKeyList);
   const Files::Copy copy = _withoutCopy.contains(sheet) ? Files::Copy::First : Files::Copy::Later;
