@@ -231,7 +231,9 @@ bool TKManager::IsStored(const std::string& sheet) {
 std::optional<TableList> TKManager::ParseStored(const std::string& sheet, std::string_view bytes,
                                                 std::string_view firstKey) {
   if (bytes.empty()) return std::nullopt;
-  const std::optional<std::string> text = TKSecurity::Open(std::string(bytes));
+  if (!TKSecurity::IsEncryptedByZQAES(bytes))
+    return ParseSheet(bytes, firstKey, sheet == SHEETNAME_NACHIEVEDATA);
+  const std::optional<std::string> text = TKSecurity::DecryptBytesByZQAES(bytes);
   return text ? ParseSheet(*text, firstKey, sheet == SHEETNAME_NACHIEVEDATA) : std::nullopt;
 }
 
@@ -242,8 +244,8 @@ std::optional<TableList> TKManager::LoadStored(const std::string& sheet, std::st
   std::optional<TableList> copy = ParseStored(sheet, saved.copy.bytes, firstKey);
   // Deciphered again only to tell why it was refused.
   const auto cause = [](std::string_view bytes) {
-    return TKSecurity::Open(std::string(bytes)) ? "has no header or rows out of place"
-                                                : "cannot be deciphered";
+    const bool deciphers = !TKSecurity::IsEncryptedByZQAES(bytes) || TKSecurity::DecryptBytesByZQAES(bytes);
+    return deciphers ? "has no header or rows out of place" : "cannot be deciphered";
   };
   if (rows && !(copy && HoldsLess(*rows, *copy))) {
     // From before the last good copies, or its copy was lost or torn: until it has one, a power cut after its
