@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <tuple>
@@ -118,6 +119,7 @@ TEST_F(SaveTest, ADamagedSheetIsKeptAndCostsOnlyItself) {
   for (const auto& [bytes, suffix] : damages) EXPECT_EQ(Files::Read(FileOf("SaveData", suffix)).bytes, bytes);
 
   // With its last good copy damaged as well, the sheet starts afresh, and both are kept.
+  ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
   Files::Write(FileOf("SaveData"), "no header");
   Files::Write(FileOf("SaveData", ".good"), "TK\x80R cut");
   Log::TakeWarnings();
@@ -334,7 +336,11 @@ TEST_F(SaveTest, ASheetOfAHundredThousandColumnsIsReadInOnePass) {
     for (int column = 4; column < 100'000; ++column) text += "\t-";
   }
   Files::Write(FileOf("SaveData"), text);
+  // Read cell by cell, by a search through the row for each, it would take minutes, not a few seconds even
+  // under the sanitizers.
+  const auto start = std::chrono::steady_clock::now();
   LaunchToTitle();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_EQ(Data()._coin(), 4321);
 }
 
