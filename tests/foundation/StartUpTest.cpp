@@ -363,8 +363,9 @@ TEST_F(StartUpTest, TablesAtTheEdgesOfTheirBoundsArePlayedToTheRunsEnd) {
       {Enemy, EachChanged(Enemy, "/Enemy", richAndFrail), Profile::Starter, 49, INT_MAX},
       {Settings, Changed(Settings, "/GameSettings/justGuardStopMotionTime", 0.5), Profile::Starter, 1, {}},
       {Sequence, Changed(Sequence, "/Sequence/GUARDIAN_1/0", quickBlow), Profile::Starter, 1, {}},
-      // The first boss comes at the 25th kill.
-      {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/0", quickBlow), Profile::Starter, 25, {}},
+      // The first boss comes at the 25th kill, which a novice with nothing bought does not always live to
+      // see.
+      {Sequence, Changed(Sequence, "/Sequence/BOSS1_NORMAL/0", quickBlow), Profile::Max, 25, {}},
       {Player, Changed(Player, "/PlayerData/justGuardTime", 0.05), Profile::Fresh, 1, {}},
       {Player, Changed(Player, "/PlayerData/skillShotReloadCount", 100), Profile::Fresh, 1, {}},
   };
