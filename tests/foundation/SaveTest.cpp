@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <tuple>
@@ -110,7 +111,7 @@ TEST_F(SaveTest, ADamagedSheetIsKeptAndCostsOnlyItself) {
     ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
     Files::Write(FileOf("SaveData"), bytes);
     Log::TakeWarnings();
-    Launch();
+    LaunchToTitle();
     EXPECT_EQ(Log::TakeWarnings().size(), 1u);
     EXPECT_EQ(Data()._coin(), 500) << "from the last good copy";
     EXPECT_EQ(Data()._aCoin(), 9);
@@ -118,10 +119,11 @@ TEST_F(SaveTest, ADamagedSheetIsKeptAndCostsOnlyItself) {
   for (const auto& [bytes, suffix] : damages) EXPECT_EQ(Files::Read(FileOf("SaveData", suffix)).bytes, bytes);
 
   // With its last good copy damaged as well, the sheet starts afresh, and both are kept.
+  ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
   Files::Write(FileOf("SaveData"), "no header");
   Files::Write(FileOf("SaveData", ".good"), "TK\x80R cut");
   Log::TakeWarnings();
-  Launch();
+  LaunchToTitle();
   EXPECT_EQ(Log::TakeWarnings().size(), 2u);
   EXPECT_EQ(Data()._coin(), 0);
   EXPECT_EQ(Data()._aCoin(), 9);
@@ -148,7 +150,7 @@ TEST_F(SaveTest, ARowOutOfPlaceSetsTheSheetAsideInsteadOfShiftingTheRest) {
     Close();
     for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
     Files::Write(FileOf("SaveData"), bytes);
-    Launch();
+    LaunchToTitle();
     EXPECT_EQ(Files::Read(FileOf("SaveData", ".damaged")).bytes, bytes) << damage;
     EXPECT_EQ((std::vector{Data()._highScore(), Data().PlayerAtkLv(), Data().PlayerSpeedLv()}),
               (std::vector{0, 0, 0}))
@@ -174,7 +176,7 @@ TEST_F(SaveTest, RowsAreCheckedByTheirNumbersAloneAndShortRowsRead) {
     Close();
     for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
     Files::Write(FileOf("SaveData"), text);
-    Launch();
+    LaunchToTitle();
     EXPECT_FALSE(fs::exists(FileOf("SaveData", ".damaged"))) << what;
     EXPECT_EQ((std::vector{Data()._highScore(), Data()._coin(), Data().PlayerAtkLv()}),
               (std::vector{11, 222, attack}))
@@ -187,7 +189,7 @@ TEST_F(SaveTest, AnAchievementSheetMovedByAnEarlierBuildKeepsItsOlderRowNumbers)
   std::string moved = Sheet({"1", "2", "3", "4"});
   moved.replace(moved.find("\n2\t"), 3, "\n6\t");
   Files::Write(FileOf("NAchieveData"), moved);
-  Launch();
+  LaunchToTitle();
   EXPECT_FALSE(fs::exists(FileOf("NAchieveData", ".damaged")));
   EXPECT_TRUE(Log::TakeWarnings().empty());
 }
@@ -207,7 +209,9 @@ TEST_F(SaveTest, AWrongKeyStopsTheStartAndTouchesNothingWhateverLiesBeside) {
       {FileOf("NAchieveData", ".good"), Sealed("\x93\x07 no sheet at all", _setup.game.saveKey)},
       {FileOf("SaveData"), std::string(212, '\0')},
       {FileOf("CostumeData"), "no header here"},
-      {_setup.saveFolder / "preferences.json", "{\"Tutorial\": "}};
+      {_setup.saveFolder / "preferences.json", "{\"Tutorial\": "},
+      // A plain sheet opens under any key, and so says nothing of this one.
+      {FileOf("ItemData"), Sheet({"On", "Off"})}};
   for (const auto& [file, bytes] : besides) {
     Files::Write(file, bytes);
     const auto before = Folder();
@@ -219,7 +223,7 @@ TEST_F(SaveTest, AWrongKeyStopsTheStartAndTouchesNothingWhateverLiesBeside) {
   }
 
   _setup.game.saveKey = key;
-  Launch();
+  LaunchToTitle();
   EXPECT_EQ(Data()._coin(), 777) << "from its copy";
 }
 
@@ -236,6 +240,18 @@ TEST_F(SaveTest, ASheetThatCannotBeReadStopsTheStartAndTouchesNothing) {
       << refusal;
   EXPECT_EQ(Folder(), before);
   fs::remove(FileOf("ItemData"));
+
+  // Every save of the file would fail on a folder with files in it at its draft's name.
+  for (const fs::path& draft :
+       {FileOf("SaveData", ".tmp"), _setup.saveFolder / "preferences.json.good.tmp"}) {
+    fs::remove(draft);
+    fs::create_directories(draft / "kept");
+    const auto folderBefore = Folder();
+    refusal = RefusedStart();
+    EXPECT_NE(refusal.find(draft.string() + ": it is a folder with files in it"), refusal.npos) << refusal;
+    EXPECT_EQ(Folder(), folderBefore);
+    fs::remove_all(draft);
+  }
 
   {
     TestDisk disk(_setup.saveFolder, 1);
@@ -277,7 +293,7 @@ TEST_F(SaveTest, OnlyPlainFilesAreReadAndRefusalsHangNothing) {
     fs::remove(file);
     fs::rename(kept, file);
   }
-  Launch();
+  LaunchToTitle();
   EXPECT_EQ(Data()._coin(), 55);
 }
 
@@ -288,10 +304,11 @@ TEST_F(SaveTest, ADraftThatIsNoPlainFileIsReplaced) {
   const auto link = [&](const fs::path& draft) { fs::create_symlink(outside, draft); };
   const auto fifo = [](const fs::path& draft) { ASSERT_EQ(mkfifo(draft.c_str(), 0644), 0); };
   const auto folder = [](const fs::path& draft) { fs::create_directory(draft); };
+  const auto hardLink = [&](const fs::path& draft) { fs::create_hard_link(outside, draft); };
   const fs::path drafts[] = {FileOf("SaveData", ".tmp"), FileOf("SaveData", ".good.tmp"),
                              _setup.saveFolder / "preferences.json.tmp",
                              _setup.saveFolder / "HVLocalText.hvd.tmp"};
-  for (const auto& make : std::vector<std::function<void(const fs::path&)>>{link, fifo, folder}) {
+  for (const auto& make : std::vector<std::function<void(const fs::path&)>>{link, fifo, folder, hardLink}) {
     Close();
     for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
     for (const fs::path& draft : drafts) make(draft);
@@ -299,7 +316,7 @@ TEST_F(SaveTest, ADraftThatIsNoPlainFileIsReplaced) {
     Data()._coin(12);
     game().platform().Prefs().SetInt("Drafted", 7);
     ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
-    Launch();
+    LaunchToTitle();
     EXPECT_EQ(Data()._coin(), 12);
     EXPECT_EQ(game().platform().Prefs().GetInt("Drafted"), 7);
     EXPECT_EQ(Files::Read(outside).bytes, "not the game's");
@@ -319,13 +336,17 @@ TEST_F(SaveTest, ASheetOfAHundredThousandColumnsIsReadInOnePass) {
     for (int column = 4; column < 100'000; ++column) text += "\t-";
   }
   Files::Write(FileOf("SaveData"), text);
+  // Read cell by cell, by a search through the row for each, it would take minutes, not a few seconds even
+  // under the sanitizers.
+  const auto start = std::chrono::steady_clock::now();
   LaunchToTitle();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_EQ(Data()._coin(), 4321);
 }
 
 TEST_F(SaveTest, AFailedWriteIsToldOnceAndMadeAgainWithTheNextChange) {
   TestDisk disk(_setup.saveFolder, 1);
-  Launch();
+  LaunchToTitle();
   ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
   Log::TakeWarnings();
   disk.FailWrites(ENOSPC);
@@ -337,7 +358,7 @@ TEST_F(SaveTest, AFailedWriteIsToldOnceAndMadeAgainWithTheNextChange) {
   disk.FailWrites(0);
   Data()._coin(6);
   EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
-  Launch();
+  LaunchToTitle();
   EXPECT_EQ(Data()._coin(), 6);
   EXPECT_TRUE(Log::TakeWarnings().empty());
 }
@@ -346,7 +367,7 @@ TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
   constexpr int kLastGold = 24;
   for (int cut = 0; cut < 120; ++cut) {
     TestDisk disk(_setup.saveFolder, cut);
-    Launch();
+    LaunchToTitle();
     Data().PlayerAtkLv(3);
     ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
     disk.CutBefore(cut);
@@ -360,7 +381,7 @@ TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
     Close();
     disk.Restore();
     Log::TakeWarnings();
-    Launch();
+    LaunchToTitle();
     const int gold = Data()._coin();
     EXPECT_TRUE(gold >= floor && gold <= kLastGold)
         << gold << " after a cut at " << cut << ", with " << floor << " on the disk";
@@ -370,28 +391,40 @@ TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
 }
 
 TEST_F(SaveTest, AFileWithoutAWholeCopyGetsOneBeforeItIsReplaced) {
-  // As a folder from before the copies is: files that are on the disk, and nothing beside them.
-  for (int cut = 0; cut < 60; ++cut) {
-    TestDisk disk(_setup.saveFolder, cut);
-    Files::Write(FileOf("SaveData"), Sheet({"3", "40"}));
-    Files::Write(_setup.saveFolder / "preferences.json", "{\"Tutorial\": 1}");
-    disk.Sync(_setup.saveFolder);
-    disk.CutBefore(cut);
-    Launch();
-    // A start that the cut stopped short saves nothing more.
-    if (game().WaitUntil([this] { return game().world().SceneIndex() == kTitleScene; }, 6))
-      for (int gold = 41; gold <= 44; ++gold) Data()._coin(gold);
-    disk.Cut();
-    // A game that runs on after its power went reads nothing, which it reports.
-    _expectedErrors += game().tally().errors;
-    Close();
-    disk.Restore();
-    Log::TakeWarnings();
-    Launch();
-    EXPECT_GE(Data()._coin(), 40) << "after a cut at " << cut;
-    EXPECT_EQ(game().platform().Prefs().GetInt("Tutorial"), 1) << "after a cut at " << cut;
-    Close();
-  }
+  std::vector<std::string> older;
+  for (int row = 0; row < 12; ++row) older.push_back(std::to_string(100 + row));
+  // As a folder from before the copies is: files that are on the disk, and nothing beside them; or one from
+  // before the newer achievement sheet, which the start writes from the older.
+  for (const bool migrating : {false, true})
+    for (int cut = 0; cut < 60; ++cut) {
+      TestDisk disk(_setup.saveFolder, cut);
+      if (migrating) {
+        Files::Write(FileOf("AchieveData"), Sheet(older));
+      } else {
+        Files::Write(FileOf("SaveData"), Sheet({"3", "40"}));
+        Files::Write(_setup.saveFolder / "preferences.json", "{\"Tutorial\": 1}");
+      }
+      disk.Sync(_setup.saveFolder);
+      disk.CutBefore(cut);
+      LaunchToTitle();
+      // A start that the cut stopped short saves nothing more.
+      if (game().WaitUntil([this] { return game().world().SceneIndex() == kTitleScene; }, 6))
+        for (int gold = 41; gold <= 44; ++gold) Data()._coin(gold);
+      disk.Cut();
+      // A game that runs on after its power went reads nothing, which it reports.
+      _expectedErrors += game().tally().errors;
+      Close();
+      disk.Restore();
+      Log::TakeWarnings();
+      LaunchToTitle();
+      if (migrating) {
+        EXPECT_EQ(Data().GetUserAchieveProgress(0), 100) << "after a cut at " << cut;
+      } else {
+        EXPECT_GE(Data()._coin(), 40) << "after a cut at " << cut;
+        EXPECT_EQ(game().platform().Prefs().GetInt("Tutorial"), 1) << "after a cut at " << cut;
+      }
+      Close();
+    }
 }
 
 TEST_F(SaveTest, ASheetThatHoldsLessThanItsCopyNeverReplacesIt) {
@@ -411,7 +444,7 @@ TEST_F(SaveTest, ASheetThatHoldsLessThanItsCopyNeverReplacesIt) {
     EXPECT_EQ(Files::Read(FileOf("SaveData", ".damaged")).bytes, file) << what;
     Data().AddCoin(1);
     ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
-    Launch();
+    LaunchToTitle();
     EXPECT_EQ(Data()._coin(), 15463) << what;
   }
 }
@@ -438,7 +471,7 @@ TEST_F(SaveTest, ASheetWithoutAWholeCopyIsGivenOneOnceTheStartIsSure) {
 
 TEST_F(SaveTest, GoingToTheBackgroundPutsTheSavesOnTheDisk) {
   TestDisk disk(_setup.saveFolder, 1);
-  Launch();
+  LaunchToTitle();
   for (int gold = 1; gold <= 3; ++gold) Data()._coin(gold);
   game().SetFocus(false);
   game().Step();
@@ -447,7 +480,7 @@ TEST_F(SaveTest, GoingToTheBackgroundPutsTheSavesOnTheDisk) {
   Close();
   disk.Restore();
   Log::TakeWarnings();
-  Launch();
+  LaunchToTitle();
   EXPECT_EQ(Data()._coin(), 3);
 }
 
@@ -475,20 +508,20 @@ TEST_F(SaveTest, TheOlderAchievementSheetIsMovedOnce) {
   for (int row = 0; row < 12; ++row) older.push_back(std::to_string(100 + row));
   older.insert(older.end(), {"Off", "On"});
   Files::Write(FileOf("AchieveData"), Sheet(older));
-  Launch();
+  LaunchToTitle();
   std::vector<int> counters;
   for (int kind = 0; kind < 9; ++kind) counters.push_back(Data().GetUserAchieveProgress(kind));
   EXPECT_EQ(counters, (std::vector{100, 101, 106, 107, 108, 109, 110, 111, 0}));
   EXPECT_TRUE(Data().GetAchieveSuccess(1));
 
   Data().SetUserAchieveProgress(0, 5);
-  Launch();
+  LaunchToTitle();
   EXPECT_EQ(Data().GetUserAchieveProgress(0), 5);
   EXPECT_EQ(Files::Read(FileOf("AchieveData")).bytes, Sheet(older));
 }
 
 TEST_F(SaveTest, BeingKilledLosesAtMostTheChangeUnderWay) {
-  Launch();
+  LaunchToTitle();
   for (int round = 0; round < 10; ++round) {
     int saved[2];
     ASSERT_EQ(pipe(saved), 0);
@@ -507,14 +540,14 @@ TEST_F(SaveTest, BeingKilledLosesAtMostTheChangeUnderWay) {
     while (read(saved[0], &gold, sizeof gold) > 0) continue;
     close(saved[0]);
 
-    Launch();
+    LaunchToTitle();
     EXPECT_TRUE(Data()._coin() == gold || Data()._coin() == gold + 1) << Data()._coin() << " after " << gold;
   }
 }
 
 TEST_F(SaveTest, ASnapshotCarriesSheetsAndPreferences) {
   _setup.preferences = {{"Tutorial", "1"}};
-  Launch();
+  LaunchToTitle();
   Data()._coin(321);
   const std::string bytes = DataClass().ToByteArray();
   Data()._coin(0);

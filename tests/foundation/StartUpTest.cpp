@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -271,6 +272,17 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
   // A sheet without its copy is given one only by a start that goes through.
   ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
   fs::remove(Files::LastGoodCopy(save));
+  // Nor is a damaged sheet set aside, or a missing one written from its default.
+  Files::Write(_setup.saveFolder / "RWCostumeData.torvik", std::string(212, '\0'));
+  fs::remove(_setup.saveFolder / "RWItemData.torvik");
+  fs::remove(_setup.saveFolder / "RWItemData.torvik.good");
+  const auto folder = [this] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(_setup.saveFolder))
+      files[entry.path().filename().string()] = Files::Read(entry.path()).bytes;
+    return files;
+  };
+  const auto before = folder();
 
   for (const auto& [table, answer, cause] : cases) {
     LaunchWith(table, answer);
@@ -281,7 +293,7 @@ TEST_F(StartUpTest, ABadTableIsNamedWithItsCauseAndTouchesNoSave) {
   }
   EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
   EXPECT_EQ(fs::last_write_time(save), written);
-  EXPECT_FALSE(fs::exists(Files::LastGoodCopy(save)));
+  EXPECT_EQ(folder(), before);
 }
 
 TEST_F(StartUpTest, AServerThatDoesNotSpeakHttpIsSaidToBeSo) {

@@ -69,15 +69,15 @@ int KindError(mode_t mode) {
   return S_ISDIR(mode) ? EISDIR : kNotPlain;
 }
 
-/// Opens a draft for writing, making it if there is none; -1 with errno set on failure. A link, a pipe, a
-/// device or an empty folder in its place is removed first: the draft's name is the game's own, and writing
-/// through a link would put the bytes where they do not belong. The first open does not make the file, as
-/// that would hold the folder against the thread that makes the drafts.
+/// Opens a draft for writing, making it if there is none; -1 with errno set on failure. A link, hard or
+/// symbolic, a pipe, a device or an empty folder in its place is removed first: the draft's name is the
+/// game's own, and writing through a link would put the bytes where they do not belong. The first open does
+/// not make the file, as that would hold the folder against the thread that makes the drafts.
 int OpenDraft(const fs::path& draft) {
   const int descriptor = open(draft.c_str(), O_WRONLY | kStoredFlags);
   if (descriptor >= 0) {
     struct stat status {};
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) return descriptor;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) return descriptor;
     close(descriptor);
   } else if (errno == ENOENT) {
     return open(draft.c_str(), O_WRONLY | O_CREAT | kStoredFlags, kFileMode);
@@ -397,7 +397,41 @@ bool Write(const fs::path& file, std::string_view bytes) {
   return error == 0;
 }
 
+namespace {
+
+/// What waits for the start to be sure. Only the game's thread holds changes.
+struct HeldChanges {
+  bool holding = false;
+  std::vector<std::pair<fs::path, fs::path>> setAsides;
+  struct Write {
+    fs::path file;
+    std::string bytes;
+    bool synced;
+    Copy copy;
+  };
+  std::vector<Write> writes;
+  /// Files whose damage could not be set aside.
+  std::set<fs::path> keptOff;
+
+  /// True if the write waits.
+  bool Hold(const fs::path& file, std::string_view bytes, bool synced, Copy copy) {
+    if (!holding) return false;
+    const auto same = std::ranges::find(writes, file, &Write::file);
+    if (same == writes.end()) {
+      writes.push_back({file, std::string(bytes), synced, copy});
+    } else {
+      same->bytes = bytes;
+      if (copy == Copy::First) same->copy = copy;
+    }
+    return true;
+  }
+} held;
+
+}  // namespace
+
 bool Refresh(const fs::path& file, std::string_view bytes) {
+  if (held.keptOff.contains(file)) return false;
+  if (held.Hold(file, bytes, /*synced=*/false, Copy::Later)) return true;
   ++writeCount;
   if (const int error = Replace(file, bytes, /*sync=*/false); error != 0) {
     if (failingSaves.insert(file).second) Log::Warning(Failure(file, error));
@@ -408,6 +442,8 @@ bool Refresh(const fs::path& file, std::string_view bytes) {
 }
 
 bool Save(const fs::path& file, std::string_view bytes, Copy copy) {
+  if (held.keptOff.contains(file) || held.keptOff.contains(LastGoodCopy(file))) return false;
+  if (held.Hold(file, bytes, /*synced=*/true, copy)) return true;
   LogFailedSyncs();
   if (copy == Copy::First) {
     // The copy goes the way of every other, only waited for; if it does not get there, the file stays.
@@ -428,6 +464,13 @@ Saved ReadSaved(const fs::path& file) {
   Saved saved{ReadStored(file), ReadStored(copy)};
   RequireReadable(saved.file, file);
   RequireReadable(saved.copy, copy);
+  // Whatever else lies at a draft's name is replaced at the next save, but a folder with files in it is
+  // the player's to clear: every save of the file would fail.
+  for (const fs::path& draft : {DraftOf(file), DraftOf(copy)}) {
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(draft, error)) && !fs::is_empty(draft, error))
+      throw std::runtime_error("cannot write " + draft.string() + ": it is a folder with files in it");
+  }
   return saved;
 }
 
@@ -461,12 +504,36 @@ std::vector<std::filesystem::path> Under(const std::filesystem::path& folder, st
 bool Remove(const fs::path& file) { return Current().Remove(file) == 0; }
 
 std::optional<fs::path> SetAside(const fs::path& file) {
+  const auto taken = [](const fs::path& name) {
+    return Exists(name) || std::ranges::find(held.setAsides, name, &std::pair<fs::path, fs::path>::second) !=
+                               held.setAsides.end();
+  };
   fs::path target = file.string() + ".damaged";
-  for (int number = 2; Exists(target); ++number)
+  for (int number = 2; taken(target); ++number)
     target = file.string() + "." + std::to_string(number) + ".damaged";
+  if (held.holding) {
+    held.setAsides.emplace_back(file, target);
+    return target;
+  }
   if (Current().Rename(file, target) != 0) return std::nullopt;
   return target;
 }
+
+void HoldChanges() { held = {.holding = true}; }
+
+void Settle() {
+  if (!held.holding) return;
+  HeldChanges now = std::exchange(held, {});
+  for (const auto& [file, target] : now.setAsides) {
+    if (Current().Rename(file, target) == 0) continue;
+    Log::Warning(file.string() + " cannot be moved out of the way; changes to it will not be saved");
+    held.keptOff.insert(file);
+  }
+  for (const auto& [file, bytes, synced, copy] : now.writes)
+    synced ? Save(file, bytes, copy) : Refresh(file, bytes);
+}
+
+void DropHeld() { held = {}; }
 
 FolderLock::FolderLock(const fs::path& folder) {
   std::error_code error;

@@ -63,6 +63,15 @@ enum class Copy {
 /// cut leaves of the file, the copy is whole. A failure is logged once, until a write of the file works.
 bool Save(const std::filesystem::path& file, std::string_view bytes, Copy copy = Copy::Later);
 
+/// Until `Settle`, every `Save`, `Refresh` and `SetAside` waits, so that a start that is refused leaves the
+/// save folder as it found it. What waits is done in order by `Settle`: the files set aside first, then the
+/// newest bytes of each file saved, its copy first if any of its saves asked for that.
+void HoldChanges();
+/// Does what waited, and stops holding. A file that cannot be set aside then is never written over.
+void Settle();
+/// Forgets what waited, for a start that was refused, and stops holding.
+void DropHeld();
+
 /// Where `Save` keeps the last copy of the file that is known to be on the disk.
 std::filesystem::path LastGoodCopy(const std::filesystem::path& file);
 
@@ -102,7 +111,7 @@ std::vector<std::filesystem::path> Under(const std::filesystem::path& folder, st
 bool Remove(const std::filesystem::path& file);
 
 /// Renames the file to `<name>.damaged`, or to `<name>.2.damaged` and so on where that is taken. Returns
-/// the new path, or nothing if the file could not be moved.
+/// the new path, or nothing if the file could not be moved. While changes are held, the name it will get.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
 /// The few things that files are made of. The game goes through the disk's own; a test may put another in

@@ -22,12 +22,16 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
 }
 
 void Preferences::Settle() {
+  SetAsideDamaged();
+  if (_fromCopy || _copyFirst) Save();
+}
+
+void Preferences::SetAsideDamaged() {
   for (const std::filesystem::path& damaged : std::exchange(_damaged, {})) {
     const auto kept = Files::SetAside(damaged);
     Log::Warning("the preferences in " + damaged.string() + " are damaged; the file is kept as " +
                  kept.value_or(damaged).string());
   }
-  if (_fromCopy || _copyFirst) Save();
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -75,7 +79,7 @@ void Preferences::Save() {
   for (const auto& entry : _values)
     std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
   const std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (!_damaged.empty()) Settle();
+  SetAsideDamaged();
   _lastSaveFailed = !Files::Save(_file, text + "\n", _copyFirst ? Files::Copy::First : Files::Copy::Later);
   if (!_lastSaveFailed) _fromCopy = _copyFirst = false;
 }

@@ -41,6 +41,7 @@ class Preferences {
   /// Nothing if the text is empty or damaged.
   static std::optional<Values> Parse(std::string_view text);
   void Save();
+  void SetAsideDamaged();
 
   std::filesystem::path _file;
   Values _values;

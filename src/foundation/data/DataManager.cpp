@@ -54,10 +54,17 @@ std::string Printable(std::string text) {
 void DataManager::OnCreate() {
   AdvertMgr::MakeIfMissing(advertMgrPre);
   if (!ClaimInstance()) return;
+  // Nothing in the save folder changes until the start is sure.
+  Files::HoldChanges();
+  _holdingChanges = true;
   TKManager::InitializeSaveKeyList();
   TKManager::LoadAllData();
   DataIOManager::LoadBaseAll();
   SetLanguageKey(LocalTextData::CheckLanguage());
+}
+
+DataManager::~DataManager() {
+  if (_holdingChanges) Files::DropHeld();
 }
 
 void DataManager::OnStart() { StartRoutine(StartUp()); }
@@ -91,6 +98,8 @@ Routine DataManager::StartUp() {
   PlaySFX("SFX_IWillKillYou");
   TKManager::GiveCopies();
   Platform::Get().Prefs().Settle();
+  Files::Settle();
+  _holdingChanges = false;
   ShowProgress->text(kComplete);
 }
 

@@ -37,6 +37,9 @@ class DataManager : public Singleton<DataManager>, public GameTables {
   /// The progress text that says that tables, achievements and sounds are ready.
   static constexpr const char* kComplete = "COMPLETE";
 
+  /// A start that never became sure changes nothing in the save folder.
+  ~DataManager() override;
+
   // Set by the launch scene.
   Template advertMgrPre;
   Handle<Label> ShowProgress;
@@ -144,6 +147,7 @@ class DataManager : public Singleton<DataManager>, public GameTables {
   Routine DownloadTables();
   void CheckAllTables();
   void Fail(std::string cause);
+  bool _holdingChanges = false;
 
   void Request(Table table, const char* progress, Download download);
   void RequestPlayerData(Download from) { Request(_playerDataAsset, "LOADING PlayerData", from); }

@@ -70,9 +70,14 @@ std::size_t HeaderOf(std::string_view text, std::string_view firstKey) {
 }
 
 /// Under another key a file still has its head and whole blocks; a torn one seldom has both. A wrong key now
-/// and then leaves padding that looks right, but never a header.
+/// and then leaves padding that looks right, but never a header. A sheet sealed with this key and torn at its
+/// end still begins as the game writes a header, as the cipher seals each block on its own.
 bool IsUnderAnotherKey(std::string_view bytes) {
   if (!TKSecurity::IsEncryptedByZQAES(bytes) || (bytes.size() - TKSecurity::headZQAES.size()) % 16 != 0)
+    return false;
+  const std::string firstBlock = TKSecurity::EncryptBytesByZQAES(
+      fmt::format("{}\tsaveName\t", TKManager::FIRSTKEY_SAVEDATA).substr(0, 16));
+  if (bytes.starts_with(std::string_view(firstBlock).substr(0, TKSecurity::headZQAES.size() + 16)))
     return false;
   const std::optional<std::string> text = TKSecurity::DecryptBytesByZQAES(bytes);
   return !text || HeaderOf("\n" + ZQ::DecodeText(*text), TKManager::FIRSTKEY_SAVEDATA) == std::string::npos;
@@ -95,7 +100,6 @@ void TKManager::InitializeSaveKeyList() {
 
 void TKManager::LoadAllData() {
   _defaults.clear();
-  _heldBack.clear();
   _withoutCopy.clear();
   _fromCopy.clear();
   preAchievemantTableList.clear();
@@ -113,8 +117,13 @@ void TKManager::LoadSaveData() {
   LoadData(SHEETNAME_COSTUMEDATA, costumeDataTableList, FIRSTKEY_SAVEDATA);
 }
 
+/// The newer sheet counts only if it reads: a migration that a cut stopped leaves a torn one, or none, and
+/// then runs again from the older sheet, which it never writes.
 bool TKManager::CheckSaveData() {
-  return IsStored(SHEETNAME_ACHIEVEDATA) && !IsStored(SHEETNAME_NACHIEVEDATA);
+  if (!IsStored(SHEETNAME_ACHIEVEDATA)) return false;
+  const Files::Saved saved = Files::ReadSaved(FileOf(SHEETNAME_NACHIEVEDATA));
+  return !ParseStored(SHEETNAME_NACHIEVEDATA, saved.file.bytes, FIRSTKEY_SAVEDATA) &&
+         !ParseStored(SHEETNAME_NACHIEVEDATA, saved.copy.bytes, FIRSTKEY_SAVEDATA);
 }
 
 void TKManager::MoveSaveData() {
@@ -132,7 +141,9 @@ void TKManager::MoveSaveData() {
       }
   }
   FillGaps(achievemantTableList, defaults);
-  // The only write, so that an interrupted migration simply runs again.
+  // The only write, and the new sheet's copy comes first: until either of the two is whole, the next start
+  // migrates again.
+  _withoutCopy.insert(SHEETNAME_NACHIEVEDATA);
   SaveAchieveData();
 }
 
@@ -176,7 +187,8 @@ void TKManager::RequireReadableSaves() {
                             SHEETNAME_NACHIEVEDATA, SHEETNAME_ACHIEVEDATA}) {
     const Files::Saved saved = Files::ReadSaved(FileOf(sheet));
     for (const Files::Contents* contents : {&saved.file, &saved.copy}) {
-      if (contents->bytes.empty()) continue;
+      // A plain sheet opens under any key, so it tells nothing of this one.
+      if (!TKSecurity::IsEncryptedByZQAES(contents->bytes)) continue;
       if (ParseStored(sheet, contents->bytes, FIRSTKEY_SAVEDATA))
         ++opened;
       else
@@ -219,7 +231,9 @@ bool TKManager::IsStored(const std::string& sheet) {
 std::optional<TableList> TKManager::ParseStored(const std::string& sheet, std::string_view bytes,
                                                 std::string_view firstKey) {
   if (bytes.empty()) return std::nullopt;
-  const std::optional<std::string> text = TKSecurity::Open(std::string(bytes));
+  if (!TKSecurity::IsEncryptedByZQAES(bytes))
+    return ParseSheet(bytes, firstKey, sheet == SHEETNAME_NACHIEVEDATA);
+  const std::optional<std::string> text = TKSecurity::DecryptBytesByZQAES(bytes);
   return text ? ParseSheet(*text, firstKey, sheet == SHEETNAME_NACHIEVEDATA) : std::nullopt;
 }
 
@@ -230,8 +244,8 @@ std::optional<TableList> TKManager::LoadStored(const std::string& sheet, std::st
   std::optional<TableList> copy = ParseStored(sheet, saved.copy.bytes, firstKey);
   // Deciphered again only to tell why it was refused.
   const auto cause = [](std::string_view bytes) {
-    return TKSecurity::Open(std::string(bytes)) ? "has no header or rows out of place"
-                                                : "cannot be deciphered";
+    const bool deciphers = !TKSecurity::IsEncryptedByZQAES(bytes) || TKSecurity::DecryptBytesByZQAES(bytes);
+    return deciphers ? "has no header or rows out of place" : "cannot be deciphered";
   };
   if (rows && !(copy && HoldsLess(*rows, *copy))) {
     // From before the last good copies, or its copy was lost or torn: until it has one, a power cut after its
@@ -240,30 +254,26 @@ std::optional<TableList> TKManager::LoadStored(const std::string& sheet, std::st
     return rows;
   }
   if (rows)
-    SetAside(sheet, file, "holds less than its last good copy");
+    SetAside(file, "holds less than its last good copy");
   else if (!saved.file.bytes.empty())
-    SetAside(sheet, file, cause(saved.file.bytes));
+    SetAside(file, cause(saved.file.bytes));
   if (copy) {
     _fromCopy.insert(sheet);
     return copy;
   }
-  if (!saved.copy.bytes.empty()) SetAside(sheet, Files::LastGoodCopy(file), cause(saved.copy.bytes));
+  if (!saved.copy.bytes.empty()) SetAside(Files::LastGoodCopy(file), cause(saved.copy.bytes));
   return std::nullopt;
 }
 
-void TKManager::SetAside(const std::string& sheet, const std::filesystem::path& file,
-                         std::string_view cause) {
-  if (const auto kept = Files::SetAside(file)) {
+void TKManager::SetAside(const std::filesystem::path& file, std::string_view cause) {
+  if (const auto kept = Files::SetAside(file))
     Log::Warning(fmt::format("{} {}; it is kept as {}", file.string(), cause, kept->filename().string()));
-  } else {
+  else
     Log::Warning(
         fmt::format("{} {} and cannot be moved; changes to it will not be saved", file.string(), cause));
-    _heldBack.insert(sheet);
-  }
 }
 
 void TKManager::Save(const std::string& sheet, const TableList& rows) {
-  if (_heldBack.contains(sheet)) return;
   tempString.clear();
   ParseTableListToCSV(rows, tempString, saveKeyList);
   const Files::Copy copy = _withoutCopy.contains(sheet) ? Files::Copy::First : Files::Copy::Later;

@@ -54,7 +54,7 @@ class TKManager {
   static void LoadData(const std::string& sheet, TableList& rows, std::string_view firstKey);
   /// Saves each sheet that was loaded without a whole last good copy, its copy first, so that it gets one,
   /// and each that was loaded from its copy, so that its file is there again. Only once the start is sure: a
-  /// start that is refused writes nothing.
+  /// start that is refused writes nothing, as the save folder holds its changes until the start is sure.
   static void GiveCopies();
   /// Throws, in a line that tells what to do, if a stored sheet cannot be read, or none opens with this key
   /// and one looks sealed with another. Nothing is touched then.
@@ -79,7 +79,7 @@ class TKManager {
   static std::optional<TableList> ParseStored(const std::string& sheet, std::string_view bytes,
                                               std::string_view firstKey);
   static std::optional<TableList> LoadStored(const std::string& sheet, std::string_view firstKey);
-  static void SetAside(const std::string& sheet, const std::filesystem::path& file, std::string_view cause);
+  static void SetAside(const std::filesystem::path& file, std::string_view cause);
   static void Save(const std::string& sheet, const TableList& rows);
 
   static std::optional<std::string> LoadCSVFromStorage(const std::string& sheet);
@@ -99,8 +99,6 @@ class TKManager {
                                   const std::vector<std::string>& columns);
 
   static inline std::map<std::string, TableList> _defaults;
-  /// Sheets whose damaged file could not be moved out of the way, and so must not be written.
-  static inline std::set<std::string> _heldBack;
   /// Sheets without a whole last good copy, whose next save writes the copy first.
   static inline std::set<std::string, std::less<>> _withoutCopy;
   /// Sheets that were loaded from their copy, whose file is to be written again.

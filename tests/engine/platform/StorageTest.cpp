@@ -57,13 +57,14 @@ TEST_F(StorageTest, SettingAsideNeverReplacesAnEarlierCopy) {
 }
 
 TEST_F(StorageTest, AFolderThatCannotBeMadeIsToldByItsCause) {
-  // Not even root may make a folder there.
-  if (!std::filesystem::exists("/sys/kernel")) GTEST_SKIP() << "no sysfs";
+  // No one, root included, can make a folder under a plain file.
+  const std::filesystem::path file = _folder.Path() / "file";
+  Files::Write(file, "");
   try {
-    Files::FolderLock lock("/sys/vorne-saves");
+    Files::FolderLock lock(file / "saves");
     ADD_FAILURE() << "locked";
   } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find(std::strerror(EPERM)), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find(std::strerror(ENOTDIR)), std::string::npos) << error.what();
   }
 }
 
