@@ -428,24 +428,41 @@ TEST_F(SaveTest, AFileWithoutAWholeCopyGetsOneBeforeItIsReplaced) {
 }
 
 TEST_F(SaveTest, ASheetThatHoldsLessThanItsCopyNeverReplacesIt) {
-  const std::string copy = Sheet({"3", "15462", "2"});
-  std::string quoted = copy;
-  quoted.replace(quoted.find("15462"), 5, "\"15462\"");
-  const std::pair<std::string, std::string> cases[] = {
-      {"a quoted number", quoted}, {"the header alone", Sheet({})}, {"one row of three", Sheet({"3"})}};
-  for (const auto& [what, file] : cases) {
+  // Best score, gold, attack level, ..., and the two volumes.
+  const auto sheet = [](std::string_view gold, std::string_view music = "1") {
+    return Sheet({"3", std::string(gold), "2", "0", "0", "0", std::string(music), "0.5"});
+  };
+  const std::string copy = sheet("15462");
+  // Each cell is judged as the game reads it: gold as a whole number, a volume as a fraction. The gold that
+  // the start reads is the copy's wherever the file holds less.
+  const std::tuple<std::string, std::string, int> cases[] = {
+      {"a quoted number", sheet("\"15462\""), 15462},
+      {"a decimal point", sheet("15462.0"), 15462},
+      {"an exponent", sheet("1e4"), 15462},
+      {"a hexadecimal number", sheet("0x10"), 15462},
+      {"a negative number", sheet("-5"), 15462},
+      {"an empty cell", sheet(""), 15462},
+      {"the header alone", Sheet({}), 15462},
+      {"one row of eight", Sheet({"3"}), 15462},
+      {"blanks around the number", sheet(" 12 "), 12},
+      {"a plus sign", sheet("+5"), 5},
+      {"a fraction where the copy has a whole volume", sheet("20", "0.25"), 20}};
+  for (const auto& [what, file, gold] : cases) {
     Close();
     for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
     Files::Write(FileOf("SaveData"), file);
     Files::Write(FileOf("SaveData", ".good"), copy);
     LaunchToTitle();
-    EXPECT_EQ(Data()._coin(), 15462) << what;
+    EXPECT_EQ(Data()._coin(), gold) << what;
     EXPECT_EQ(Data().PlayerAtkLv(), 2) << what;
-    EXPECT_EQ(Files::Read(FileOf("SaveData", ".damaged")).bytes, file) << what;
+    if (gold == 15462)
+      EXPECT_EQ(Files::Read(FileOf("SaveData", ".damaged")).bytes, file) << what;
+    else
+      EXPECT_FALSE(fs::exists(FileOf("SaveData", ".damaged"))) << what;
     Data().AddCoin(1);
     ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
     LaunchToTitle();
-    EXPECT_EQ(Data()._coin(), 15463) << what;
+    EXPECT_EQ(Data()._coin(), gold + 1) << what;
   }
 }
 

@@ -60,6 +60,11 @@ inline constexpr SaveSheet kAchievementSheet{TKManager::SHEETNAME_NACHIEVEDATA,
 inline constexpr int kDoubleState = 2;
 inline constexpr int kFirstAchievement = 21;
 
+/// Whether the game takes `text` as it reads the value cell of `row` in `sheet`: a count as a whole number
+/// from 0 up (to 15 for a level), a volume as a number from 0 to 1. A cell read as text (a lock, a flag), or
+/// not read at all, takes any text.
+bool IsTaken(std::string_view sheet, int row, std::string_view text);
+
 }  // namespace SaveRows
 
 }  // namespace vorne
