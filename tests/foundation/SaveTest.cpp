@@ -10,7 +10,9 @@
 #include <functional>
 #include <tuple>
 
+#include "app/Options.h"
 #include "engine/platform/Cipher.h"
+#include "engine/render/Assets.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/data/PassiveManager.h"
 #include "foundation/save/DataClass.h"
@@ -159,6 +161,18 @@ TEST_F(SaveTest, ARowOutOfPlaceSetsTheSheetAsideInsteadOfShiftingTheRest) {
 }
 
 TEST_F(SaveTest, RowsAreCheckedByTheirNumbersAloneAndShortRowsRead) {
+  // Shipped here with an attack level of 4, so that a missing level is told from the shipped one.
+  const Files::TemporaryFolder assets;
+  for (const auto& part : fs::directory_iterator(DefaultAssetFolder()))
+    if (part.path().filename() != "DataStorage")
+      fs::create_symlink(part, assets.Path() / part.path().filename());
+  fs::copy(DefaultAssetFolder() / "DataStorage", assets.Path() / "DataStorage");
+  const fs::path shipped = assets.Path() / "DataStorage" / "SaveData.tsv";
+  std::string defaults = Files::ReadOrThrow(shipped);
+  defaults.replace(defaults.find("AttackLevel\t0"), 13, "AttackLevel\t4");
+  Files::Write(shipped, defaults);
+  _setup.assetFolder = assets.Path();
+
   const std::string whole = Sheet({"11", "222", "3", "4", "5", "6", "0.5", "0.5"});
   const auto without = [&](std::string_view cells) {
     std::string text = whole;
@@ -167,7 +181,8 @@ TEST_F(SaveTest, RowsAreCheckedByTheirNumbersAloneAndShortRowsRead) {
   };
   std::string extraCell = whole;
   extraCell.replace(extraCell.find("\n5\t"), 3, "\n5\tRow\t");
-  // The reader takes what a row has: a missing cell is empty, and a missing number 0.
+  // The reader takes what a row has: a missing cell is empty, and a missing number 0, also once the row has
+  // been saved with an empty cell in its place.
   const std::tuple<std::string, std::string, int> cases[] = {
       {"the last row without its state cell", whole.substr(0, whole.rfind("\tOff")), 3},
       {"a row without its value", without("\t3\tOff"), 0},
@@ -176,12 +191,25 @@ TEST_F(SaveTest, RowsAreCheckedByTheirNumbersAloneAndShortRowsRead) {
     Close();
     for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
     Files::Write(FileOf("SaveData"), text);
-    LaunchToTitle();
-    EXPECT_FALSE(fs::exists(FileOf("SaveData", ".damaged"))) << what;
-    EXPECT_EQ((std::vector{Data()._highScore(), Data()._coin(), Data().PlayerAtkLv()}),
-              (std::vector{11, 222, attack}))
-        << what;
+    for (const bool saved : {false, true}) {
+      LaunchToTitle();
+      EXPECT_FALSE(fs::exists(FileOf("SaveData", ".damaged"))) << what;
+      EXPECT_EQ((std::vector{Data()._highScore(), Data()._coin(), Data().PlayerAtkLv()}),
+                (std::vector{11, 222 + saved, attack}))
+          << what << (saved ? ", saved" : "");
+      Data().AddCoin(1);
+    }
   }
+
+  // Only "Off" locks, so a gun whose row lacks its lock is owned.
+  Close();
+  for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
+  Files::Write(FileOf("ItemData"),
+               "saveID\tsaveName\tsaveValue\tsaveState\n0\tbasic\tOn\tOff\n1\tgravedigger");
+  LaunchToTitle();
+  EXPECT_EQ((std::vector{Data().GetItemData(1), Data().GetItemData(2)}), (std::vector{false, true}));
+  Close();
+  Assets::Open(DefaultAssetFolder());
 }
 
 TEST_F(SaveTest, AnAchievementSheetMovedByAnEarlierBuildKeepsItsOlderRowNumbers) {
@@ -511,8 +539,9 @@ TEST_F(SaveTest, OddCellsReadAsTheDefaultsAndSumsSaturate) {
             (std::vector{0, 0, 0, 15, 0}));
   EXPECT_EQ(data.BGMVolume(), 0.5f);
   EXPECT_EQ(GeneralNumber(data.SFXVolume()), TKManager::Default("SaveData")[7].Text("saveValue"));
+  // Only "Off" locks; a row that the file lacks is shipped locked.
   EXPECT_EQ((std::vector{data.GetItemData(1), data.GetItemData(2), data.GetItemData(11)}),
-            (std::vector{false, true, true}));
+            (std::vector{false, false, true}));
 
   data.AddCoin(100);
   data.AddACoin(-1);

@@ -53,6 +53,8 @@ auto Read(const SaveSheet& sheet, int row, Take take) {
 }  // namespace
 
 int SaveSheet::Count(int row, int most) const {
+  // A row that lacks the cell is saved with an empty one in its place, and reads the same afterwards.
+  if (Cell(*rows, row).empty()) return 0;
   return Read(*this, row, [most](std::string_view text) { return CountOf(text, most); });
 }
 

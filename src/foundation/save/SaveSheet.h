@@ -8,8 +8,9 @@
 
 namespace vorne {
 
-/// Typed cells of one of the store's sheets. A number that is unreadable or out of range reads as the default
-/// sheet's. Every change is saved at once; changing a row that does not exist throws.
+/// Typed cells of one of the store's sheets. A count whose cell is missing or empty reads as 0; a number that
+/// is unreadable or out of range reads as the default sheet's. Every change is saved at once; changing a row
+/// that does not exist throws.
 struct SaveSheet {
   int Count(int row, int most = INT_MAX) const;
   void SetCount(int row, std::int64_t value) const;

@@ -84,13 +84,10 @@ bool IsUnderAnotherKey(std::string_view bytes) {
   return !text || HeaderOf("\n" + ZQ::DecodeText(*text), TKManager::FIRSTKEY_SAVEDATA) == std::string::npos;
 }
 
-void FillGaps(TableList& rows, const TableList& defaults) {
-  for (std::size_t i = 0; i < defaults.size(); ++i) {
-    if (i == rows.size())
-      rows.push_back(defaults[i]);
-    else if (rows[i].Text(TKManager::kValueColumn).empty())
-      rows[i].Set(TKManager::kValueColumn, defaults[i].Text(TKManager::kValueColumn));
-  }
+/// A later build adds rows (a new gun's lock), which an older sheet takes from the shipped one. A row that
+/// is there is kept as it is: a cell that it lacks reads as a missing cell does.
+void AddMissingRows(TableList& rows, const TableList& defaults) {
+  if (rows.size() < defaults.size()) rows.insert(rows.end(), defaults.begin() + rows.size(), defaults.end());
 }
 
 }  // namespace
@@ -141,7 +138,6 @@ void TKManager::MoveSaveData() {
         achievemantTableList[to + i].Set(FIRSTKEY_SAVEDATA, std::to_string(to + i));
       }
   }
-  FillGaps(achievemantTableList, defaults);
   // The only write, and the new sheet's copy comes first: until either of the two is whole, the next start
   // migrates again.
   _withoutCopy.insert(SHEETNAME_NACHIEVEDATA);
@@ -152,7 +148,7 @@ void TKManager::LoadData(const std::string& sheet, TableList& rows, std::string_
   const TableList& defaults = Default(sheet);
   const std::optional<TableList> stored = LoadStored(sheet, firstKey);
   rows = stored.value_or(defaults);
-  FillGaps(rows, defaults);
+  AddMissingRows(rows, defaults);
   if (!stored) Save(sheet, rows);
 }
 

@@ -50,7 +50,7 @@ class TKManager {
   /// Whether there is an older achievement sheet and no newer one.
   static bool CheckSaveData();
   static void MoveSaveData();
-  /// Loads the stored sheet, or its last good copy, filling its gaps from the default. A damaged
+  /// Loads the stored sheet, or its last good copy, with the rows that it lacks from the default. A damaged
   /// file is set aside, and the default takes the place of that or of a missing one. Throws if there is no
   /// default.
   static void LoadData(const std::string& sheet, TableList& rows, std::string_view firstKey);
