@@ -10,7 +10,9 @@
 #include <functional>
 #include <tuple>
 
+#include "app/Options.h"
 #include "engine/platform/Cipher.h"
+#include "engine/render/Assets.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/data/PassiveManager.h"
 #include "foundation/save/DataClass.h"
@@ -159,6 +161,18 @@ TEST_F(SaveTest, ARowOutOfPlaceSetsTheSheetAsideInsteadOfShiftingTheRest) {
 }
 
 TEST_F(SaveTest, RowsAreCheckedByTheirNumbersAloneAndShortRowsRead) {
+  // Shipped here with an attack level of 4, so that a missing level is told from the shipped one.
+  const Files::TemporaryFolder assets;
+  for (const auto& part : fs::directory_iterator(DefaultAssetFolder()))
+    if (part.path().filename() != "DataStorage")
+      fs::create_symlink(part, assets.Path() / part.path().filename());
+  fs::copy(DefaultAssetFolder() / "DataStorage", assets.Path() / "DataStorage");
+  const fs::path shipped = assets.Path() / "DataStorage" / "SaveData.tsv";
+  std::string defaults = Files::ReadOrThrow(shipped);
+  defaults.replace(defaults.find("AttackLevel\t0"), 13, "AttackLevel\t4");
+  Files::Write(shipped, defaults);
+  _setup.assetFolder = assets.Path();
+
   const std::string whole = Sheet({"11", "222", "3", "4", "5", "6", "0.5", "0.5"});
   const auto without = [&](std::string_view cells) {
     std::string text = whole;
@@ -167,7 +181,8 @@ TEST_F(SaveTest, RowsAreCheckedByTheirNumbersAloneAndShortRowsRead) {
   };
   std::string extraCell = whole;
   extraCell.replace(extraCell.find("\n5\t"), 3, "\n5\tRow\t");
-  // The reader takes what a row has: a missing cell is empty, and a missing number 0.
+  // The reader takes what a row has: a missing cell is empty, and a missing number 0, also once the row has
+  // been saved with an empty cell in its place.
   const std::tuple<std::string, std::string, int> cases[] = {
       {"the last row without its state cell", whole.substr(0, whole.rfind("\tOff")), 3},
       {"a row without its value", without("\t3\tOff"), 0},
@@ -176,12 +191,25 @@ TEST_F(SaveTest, RowsAreCheckedByTheirNumbersAloneAndShortRowsRead) {
     Close();
     for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
     Files::Write(FileOf("SaveData"), text);
-    LaunchToTitle();
-    EXPECT_FALSE(fs::exists(FileOf("SaveData", ".damaged"))) << what;
-    EXPECT_EQ((std::vector{Data()._highScore(), Data()._coin(), Data().PlayerAtkLv()}),
-              (std::vector{11, 222, attack}))
-        << what;
+    for (const bool saved : {false, true}) {
+      LaunchToTitle();
+      EXPECT_FALSE(fs::exists(FileOf("SaveData", ".damaged"))) << what;
+      EXPECT_EQ((std::vector{Data()._highScore(), Data()._coin(), Data().PlayerAtkLv()}),
+                (std::vector{11, 222 + saved, attack}))
+          << what << (saved ? ", saved" : "");
+      Data().AddCoin(1);
+    }
   }
+
+  // Only "Off" locks, so a gun whose row lacks its lock is owned.
+  Close();
+  for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
+  Files::Write(FileOf("ItemData"),
+               "saveID\tsaveName\tsaveValue\tsaveState\n0\tbasic\tOn\tOff\n1\tgravedigger");
+  LaunchToTitle();
+  EXPECT_EQ((std::vector{Data().GetItemData(1), Data().GetItemData(2)}), (std::vector{false, true}));
+  Close();
+  Assets::Open(DefaultAssetFolder());
 }
 
 TEST_F(SaveTest, AnAchievementSheetMovedByAnEarlierBuildKeepsItsOlderRowNumbers) {
@@ -431,24 +459,41 @@ TEST_F(SaveTest, AFileWithoutAWholeCopyGetsOneBeforeItIsReplaced) {
 }
 
 TEST_F(SaveTest, ASheetThatHoldsLessThanItsCopyNeverReplacesIt) {
-  const std::string copy = Sheet({"3", "15462", "2"});
-  std::string quoted = copy;
-  quoted.replace(quoted.find("15462"), 5, "\"15462\"");
-  const std::pair<std::string, std::string> cases[] = {
-      {"a quoted number", quoted}, {"the header alone", Sheet({})}, {"one row of three", Sheet({"3"})}};
-  for (const auto& [what, file] : cases) {
+  // Best score, gold, attack level, ..., and the two volumes.
+  const auto sheet = [](std::string_view gold, std::string_view music = "1") {
+    return Sheet({"3", std::string(gold), "2", "0", "0", "0", std::string(music), "0.5"});
+  };
+  const std::string copy = sheet("15462");
+  // Each cell is judged as the game reads it: gold as a whole number, a volume as a fraction. The gold that
+  // the start reads is the copy's wherever the file holds less.
+  const std::tuple<std::string, std::string, int> cases[] = {
+      {"a quoted number", sheet("\"15462\""), 15462},
+      {"a decimal point", sheet("15462.0"), 15462},
+      {"an exponent", sheet("1e4"), 15462},
+      {"a hexadecimal number", sheet("0x10"), 15462},
+      {"a negative number", sheet("-5"), 15462},
+      {"an empty cell", sheet(""), 15462},
+      {"the header alone", Sheet({}), 15462},
+      {"one row of eight", Sheet({"3"}), 15462},
+      {"blanks around the number", sheet(" 12 "), 12},
+      {"a plus sign", sheet("+5"), 5},
+      {"a fraction where the copy has a whole volume", sheet("20", "0.25"), 20}};
+  for (const auto& [what, file, gold] : cases) {
     Close();
     for (const auto& entry : fs::directory_iterator(_setup.saveFolder)) fs::remove_all(entry);
     Files::Write(FileOf("SaveData"), file);
     Files::Write(FileOf("SaveData", ".good"), copy);
     LaunchToTitle();
-    EXPECT_EQ(Data()._coin(), 15462) << what;
+    EXPECT_EQ(Data()._coin(), gold) << what;
     EXPECT_EQ(Data().PlayerAtkLv(), 2) << what;
-    EXPECT_EQ(Files::Read(FileOf("SaveData", ".damaged")).bytes, file) << what;
+    if (gold == 15462)
+      EXPECT_EQ(Files::Read(FileOf("SaveData", ".damaged")).bytes, file) << what;
+    else
+      EXPECT_FALSE(fs::exists(FileOf("SaveData", ".damaged"))) << what;
     Data().AddCoin(1);
     ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
     LaunchToTitle();
-    EXPECT_EQ(Data()._coin(), 15463) << what;
+    EXPECT_EQ(Data()._coin(), gold + 1) << what;
   }
 }
 
@@ -497,8 +542,9 @@ TEST_F(SaveTest, OddCellsReadAsTheDefaultsAndSumsSaturate) {
             (std::vector{0, 0, 0, 15, 0}));
   EXPECT_EQ(data.BGMVolume(), 0.5f);
   EXPECT_EQ(GeneralNumber(data.SFXVolume()), TKManager::Default("SaveData")[7].Text("saveValue"));
+  // Only "Off" locks; a row that the file lacks is shipped locked.
   EXPECT_EQ((std::vector{data.GetItemData(1), data.GetItemData(2), data.GetItemData(11)}),
-            (std::vector{false, true, true}));
+            (std::vector{false, false, true}));
 
   data.AddCoin(100);
   data.AddACoin(-1);

@@ -8,8 +8,9 @@
 
 namespace vorne {
 
-/// Typed cells of one of the store's sheets. A number that is unreadable or out of range reads as the default
-/// sheet's. Every change is saved at once; changing a row that does not exist throws.
+/// Typed cells of one of the store's sheets. A count whose cell is missing or empty reads as 0; a number that
+/// is unreadable or out of range reads as the default sheet's. Every change is saved at once; changing a row
+/// that does not exist throws.
 struct SaveSheet {
   int Count(int row, int most = INT_MAX) const;
   void SetCount(int row, std::int64_t value) const;
@@ -59,6 +60,11 @@ inline constexpr SaveSheet kAchievementSheet{TKManager::SHEETNAME_NACHIEVEDATA,
                                              &TKManager::achievemantTableList, &TKManager::SaveAchieveData};
 inline constexpr int kDoubleState = 2;
 inline constexpr int kFirstAchievement = 21;
+
+/// Whether the game takes `text` as it reads the value cell of `row` in `sheet`: a count as a whole number
+/// from 0 up (to 15 for a level), a volume as a number from 0 to 1. A cell read as text (a lock, a flag), or
+/// not read at all, takes any text.
+bool IsTaken(std::string_view sheet, int row, std::string_view text);
 
 }  // namespace SaveRows
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
-#include "foundation/utility/Numbers.h"
+#include "foundation/save/SaveSheet.h"
 #include "foundation/utility/ZQSecurity.h"
 #include "foundation/utility/ZQStorage.h"
 #include "foundation/utility/ZQStringParser.h"
@@ -53,14 +53,15 @@ bool RowsInPlace(std::string_view text, std::size_t header, bool moved) {
 
 /// Whether a sheet holds less than its last good copy, which the game never makes it do: the file is written
 /// before its copy, rows are never taken away and a number is never written over by anything else. A torn
-/// or a hand-edited file can, and the copy then holds more of the player's progress.
-bool HoldsLess(const TableList& rows, const TableList& copy) {
+/// or a hand-edited file can, and the copy then holds more of the player's progress. A cell is judged as the
+/// game reads it: "15462.0" is a number, but gold read from it would be lost.
+bool HoldsLess(const std::string& sheet, const TableList& rows, const TableList& copy) {
   if (rows.size() < copy.size()) return true;
-  const auto isNumber = [](const TableRow& row) {
-    return ParseNumber(row.Text(TKManager::kValueColumn)).has_value();
+  const auto taken = [&](const TableList& sheetRows, std::size_t row) {
+    return SaveRows::IsTaken(sheet, static_cast<int>(row), sheetRows[row].Text(TKManager::kValueColumn));
   };
-  for (std::size_t i = 0; i < copy.size(); ++i)
-    if (isNumber(copy[i]) && !isNumber(rows[i])) return true;
+  for (std::size_t row = 0; row < copy.size(); ++row)
+    if (taken(copy, row) && !taken(rows, row)) return true;
   return false;
 }
 
@@ -83,13 +84,10 @@ bool IsUnderAnotherKey(std::string_view bytes) {
   return !text || HeaderOf("\n" + ZQ::DecodeText(*text), TKManager::FIRSTKEY_SAVEDATA) == std::string::npos;
 }
 
-void FillGaps(TableList& rows, const TableList& defaults) {
-  for (std::size_t i = 0; i < defaults.size(); ++i) {
-    if (i == rows.size())
-      rows.push_back(defaults[i]);
-    else if (rows[i].Text(TKManager::kValueColumn).empty())
-      rows[i].Set(TKManager::kValueColumn, defaults[i].Text(TKManager::kValueColumn));
-  }
+/// A later build adds rows (a new gun's lock), which an older sheet takes from the shipped one. A row that
+/// is there is kept as it is: a cell that it lacks reads as a missing cell does.
+void AddMissingRows(TableList& rows, const TableList& defaults) {
+  if (rows.size() < defaults.size()) rows.insert(rows.end(), defaults.begin() + rows.size(), defaults.end());
 }
 
 }  // namespace
@@ -140,7 +138,6 @@ void TKManager::MoveSaveData() {
         achievemantTableList[to + i].Set(FIRSTKEY_SAVEDATA, std::to_string(to + i));
       }
   }
-  FillGaps(achievemantTableList, defaults);
   // The only write, and the new sheet's copy comes first: until either of the two is whole, the next start
   // migrates again.
   _withoutCopy.insert(SHEETNAME_NACHIEVEDATA);
@@ -151,7 +148,7 @@ void TKManager::LoadData(const std::string& sheet, TableList& rows, std::string_
   const TableList& defaults = Default(sheet);
   const std::optional<TableList> stored = LoadStored(sheet, firstKey);
   rows = stored.value_or(defaults);
-  FillGaps(rows, defaults);
+  AddMissingRows(rows, defaults);
   if (!stored) Save(sheet, rows);
 }
 
@@ -247,7 +244,7 @@ std::optional<TableList> TKManager::LoadStored(const std::string& sheet, std::st
     const bool deciphers = !TKSecurity::IsEncryptedByZQAES(bytes) || TKSecurity::DecryptBytesByZQAES(bytes);
     return deciphers ? "has no header or rows out of place" : "cannot be deciphered";
   };
-  if (rows && !(copy && HoldsLess(*rows, *copy))) {
+  if (rows && !(copy && HoldsLess(sheet, *rows, *copy))) {
     // From before the last good copies, or its copy was lost or torn: until it has one, a power cut after its
     // next save could leave nothing whole.
     if (!copy) _withoutCopy.insert(sheet);

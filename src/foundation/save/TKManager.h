@@ -14,7 +14,8 @@
 namespace vorne {
 
 /// The save store: four sheets, each held in memory and written whole, enciphered, to a file of its own.
-/// Rows count by position. DataManager knows what they mean.
+/// Rows count by position. SaveRows says what they mean, and how the game reads each cell, by which a file
+/// is judged against its copy.
 class TKManager {
  public:
   static constexpr const char* PATH_RESOURCE = "DataStorage/";
@@ -48,8 +49,9 @@ class TKManager {
   /// Whether there is an older achievement sheet and no newer one.
   static bool CheckSaveData();
   static void MoveSaveData();
-  /// Loads the stored sheet, or its last good copy, filling its gaps from the default. A damaged file is set
-  /// aside, and the default takes the place of that or of a missing one. Throws if there is no default.
+  /// Loads the stored sheet, or its last good copy, with the rows that it lacks from the default. A damaged
+  /// file is set aside, and the default takes the place of that or of a missing one. Throws if there is no
+  /// default.
   static void LoadData(const std::string& sheet, TableList& rows, std::string_view firstKey);
   /// Saves each sheet that was loaded without a whole last good copy, its copy first, so that it gets one,
   /// and each that was loaded from its copy, so that its file is there again. Only once the start is sure: a
