@@ -393,29 +393,32 @@ TEST_F(SaveTest, AFailedWriteIsToldOnceAndMadeAgainWithTheNextChange) {
 
 TEST_F(SaveTest, APowerCutLeavesTheNewestSaveOrAnOlderWholeOne) {
   constexpr int kLastGold = 24;
-  for (int cut = 0; cut < 120; ++cut) {
-    TestDisk disk(_setup.saveFolder, cut);
-    LaunchToTitle();
-    Data().PlayerAtkLv(3);
-    ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
-    disk.CutBefore(cut);
-    // What is on the disk for sure.
-    int floor = 0;
-    for (int gold = 1; gold <= kLastGold; ++gold) {
-      Data()._coin(gold);
-      if (gold % 8 == 0 && Files::WaitForSaves(Files::kLongestSaveWait) && !disk.IsCut()) floor = gold;
+  // The saves run in step on the test disk, so each cut falls on the same call in every run, and each is
+  // tried with the worst that the disk may do as well as with a draw.
+  for (const TestDisk::Outcome outcome : {TestDisk::Outcome::Worst, TestDisk::Outcome::Drawn})
+    for (int cut = 0; cut < 70; ++cut) {
+      TestDisk disk(_setup.saveFolder, cut);
+      LaunchToTitle();
+      Data().PlayerAtkLv(3);
+      ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+      disk.CutBefore(cut, outcome);
+      // What is on the disk for sure.
+      int floor = 0;
+      for (int gold = 1; gold <= kLastGold; ++gold) {
+        Data()._coin(gold);
+        if (gold % 8 == 0 && Files::WaitForSaves(Files::kLongestSaveWait) && !disk.IsCut()) floor = gold;
+      }
+      disk.Cut(outcome);
+      Close();
+      disk.Restore();
+      Log::TakeWarnings();
+      LaunchToTitle();
+      const int gold = Data()._coin();
+      EXPECT_TRUE(gold >= floor && gold <= kLastGold)
+          << gold << " after a cut at " << cut << ", with " << floor << " on the disk";
+      EXPECT_EQ(Data().PlayerAtkLv(), 3) << "after a cut at " << cut;
+      Close();
     }
-    disk.Cut();
-    Close();
-    disk.Restore();
-    Log::TakeWarnings();
-    LaunchToTitle();
-    const int gold = Data()._coin();
-    EXPECT_TRUE(gold >= floor && gold <= kLastGold)
-        << gold << " after a cut at " << cut << ", with " << floor << " on the disk";
-    EXPECT_EQ(Data().PlayerAtkLv(), 3) << "after a cut at " << cut;
-    Close();
-  }
 }
 
 TEST_F(SaveTest, AFileWithoutAWholeCopyGetsOneBeforeItIsReplaced) {

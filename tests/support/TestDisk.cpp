@@ -12,14 +12,15 @@ TestDisk::TestDisk(fs::path folder, std::uint64_t seed) : _folder(std::move(fold
 
 TestDisk::~TestDisk() { Files::UseLayer(nullptr); }
 
-void TestDisk::CutBefore(int count) {
+void TestDisk::CutBefore(int count, Outcome outcome) {
   const std::lock_guard lock(_mutex);
   _changesToCut = count;
+  _outcome = outcome;
 }
 
-void TestDisk::Cut() {
+void TestDisk::Cut(Outcome outcome) {
   const std::lock_guard lock(_mutex);
-  CutNow();
+  CutNow(outcome);
 }
 
 bool TestDisk::IsCut() const {
@@ -33,9 +34,10 @@ void TestDisk::Restore() {
   _changesToCut = -1;
 }
 
-void TestDisk::FailWrites(int error) {
+void TestDisk::FailWrites(int error, const fs::path& file) {
   const std::lock_guard lock(_mutex);
-  _writeError = error;
+  if (file.empty()) _writeErrors.clear();
+  _writeErrors[file] = error;
 }
 
 void TestDisk::FailReads(const fs::path& file, int error) {
@@ -58,7 +60,9 @@ int TestDisk::Put(const fs::path& file, std::string_view bytes, bool sync) {
   if (!IsMine(file)) return Files::Disk().Put(file, bytes, sync);
   const std::lock_guard lock(_mutex);
   if (!Change()) return EIO;
-  if (_writeError != 0) return _writeError;
+  for (const fs::path& failing : {fs::path(), file})
+    if (const auto error = _writeErrors.find(failing); error != _writeErrors.end() && error->second != 0)
+      return error->second;
   std::shared_ptr<Bytes>& stored = _names[file];
   const bool made = !stored;
   if (made) stored = std::make_shared<Bytes>();
@@ -124,7 +128,7 @@ bool TestDisk::Exists(const fs::path& file) {
 bool TestDisk::IsMine(const fs::path& file) const { return file.parent_path() == _folder; }
 
 bool TestDisk::Change() {
-  if (_changesToCut >= 0 && _changesToCut-- == 0) CutNow();
+  if (_changesToCut >= 0 && _changesToCut-- == 0) CutNow(_outcome);
   return !_cut;
 }
 
@@ -135,21 +139,22 @@ void TestDisk::Commit() {
   _journal.clear();
 }
 
-void TestDisk::CutNow() {
+void TestDisk::CutNow(Outcome outcome) {
   if (_cut) return;
   _cut = true;
   // As often as not the journal has just committed, which is the worst for files whose bytes are not synced.
-  const std::size_t lasted = _random() % 2
+  const std::size_t lasted = outcome == Outcome::Worst || _random() % 2
                                  ? _journal.size()
                                  : std::uniform_int_distribution<std::size_t>(0, _journal.size())(_random);
   _names = lasted == 0 ? _syncedNames : _journal[lasted - 1];
-  for (auto& [name, bytes] : _names) bytes->now = bytes->synced = Torn(*bytes);
+  for (auto& [name, bytes] : _names) bytes->now = bytes->synced = Torn(*bytes, outcome);
   Commit();
 }
 
 /// Some of what was written since the last sync: none, all, the first part, or that much and then zeros.
-std::string TestDisk::Torn(const Bytes& bytes) {
+std::string TestDisk::Torn(const Bytes& bytes, Outcome outcome) {
   if (bytes.now == bytes.synced) return bytes.now;
+  if (outcome == Outcome::Worst) return std::string(bytes.now.size(), '\0');
   const std::size_t kept = std::uniform_int_distribution<std::size_t>(0, bytes.now.size())(_random);
   switch (_random() % 4) {
     case 0: return bytes.synced;

@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -192,8 +194,11 @@ std::string Failure(const fs::path& file, int error) {
 }
 
 /// Brings what the game saved to the disk, away from the game's thread, on two threads of its own. It is
-/// never destroyed, as the game may end while they work. The child of a fork has no such threads and starts
-/// none: its saves reach their files, and the disk whenever the system gets to them.
+/// never destroyed, as the game may end while they work.
+///
+/// Those threads rest while the saves run in step: in the child of a fork, which has no such threads, and
+/// while a test has put a layer of its own in the disk's place. Whoever waits for the saves then does their
+/// work, so that a test sees the same calls in the same order in every run.
 class Syncer {
  public:
   static Syncer& Get() {
@@ -201,26 +206,45 @@ class Syncer {
     return *syncer;
   }
 
-  void Queue(const fs::path& file, std::string_view bytes) {
+  /// Has the file's next draft made and, given bytes, its last good copy written with them.
+  void Queue(const fs::path& file, std::optional<std::string_view> copy) {
     const std::lock_guard lock(_mutex);
     const bool syncsWereDue = !_pending.empty();
     const bool tidyingWasDue = TidyingIsDue();
-    _pending.insert_or_assign(file, std::string(bytes));
+    if (copy) _pending.insert_or_assign(file, std::string(*copy));
     _drafts.insert(DraftOf(file));
-    Wake(!syncsWereDue, !tidyingWasDue);
+    Wake(copy && !syncsWereDue, !tidyingWasDue);
   }
 
-  /// Has the file's next draft made, as `Queue` does.
-  void Draft(const fs::path& file) {
-    const std::lock_guard lock(_mutex);
-    const bool tidyingWasDue = TidyingIsDue();
-    _drafts.insert(DraftOf(file));
-    Wake(false, !tidyingWasDue);
+  /// Writes the file's copy without letting changes gather first, and waits for that copy alone: another
+  /// file's failure, or changes saved after, are nothing to it. True once the copy is on the disk.
+  bool KeepNow(const fs::path& file, std::string_view bytes, std::chrono::milliseconds longest) {
+    std::unique_lock lock(_mutex);
+    _pending.insert_or_assign(file, std::string(bytes));
+    _urgent.insert(file);
+    const auto kept = [&] { return !_pending.contains(file) && !_keeping.contains(file); };
+    bool inTime = true;
+    if (InStep()) {
+      RoundInStep(lock);
+    } else {
+      ++_waiting;
+      Wake(true, false);
+      inTime = _idle.wait_for(lock, longest, kept);
+      --_waiting;
+    }
+    _urgent.erase(file);
+    if (!inTime) {
+      if (_failing.insert(file).second)
+        _failures.push_back(fmt::format("cannot write {}: the disk took longer than {} ms",
+                                        LastGoodCopy(file).string(), longest.count()));
+      return false;
+    }
+    return !_failing.contains(file);
   }
 
   void Close(int descriptor) {
     std::unique_lock lock(_mutex);
-    if (_forked) {
+    if (InStep()) {
       lock.unlock();
       close(descriptor);
       return;
@@ -232,13 +256,18 @@ class Syncer {
 
   bool WaitUntilIdle(std::chrono::milliseconds longest) {
     std::unique_lock lock(_mutex);
-    ++_waiting;
-    _work.notify_one();
-    const bool idle = _idle.wait_for(lock, longest, [this] {
-      return _forked || (_pending.empty() && !_busy && _closing.empty() && _drafts.empty() && !_tidying);
-    });
-    --_waiting;
-    return idle && !_forked && !std::exchange(_failedSinceWait, false);
+    bool idle = true;
+    if (InStep()) {
+      while (!_pending.empty() || TidyingIsDue()) RoundInStep(lock);
+    } else {
+      ++_waiting;
+      _work.notify_one();
+      idle = _idle.wait_for(lock, longest, [this] {
+        return _pending.empty() && !_busy && _closing.empty() && _drafts.empty() && !_tidying;
+      });
+      --_waiting;
+    }
+    return idle && !std::exchange(_failedSinceWait, false);
   }
 
   /// What failed since the last call, a line a file, for the game's thread to log.
@@ -252,13 +281,15 @@ class Syncer {
     pthread_atfork([] { Get()._mutex.lock(); }, [] { Get()._mutex.unlock(); }, [] { Get().AfterFork(); });
   }
 
+  bool InStep() const { return _forked || current.load() != nullptr; }
+
   /// With the lock held.
   bool TidyingIsDue() const { return !_closing.empty() || !_drafts.empty(); }
 
   /// With the lock held. A thread is woken only for work that it did not have already, as each call costs
   /// the game's thread a call to the system when the thread is waiting.
   void Wake(bool syncs, bool tidying) {
-    if (_forked) return;
+    if (InStep()) return;
     if (!std::exchange(_running, true)) {
       std::thread(&Syncer::Run, this).detach();
       std::thread(&Syncer::Tidy, this).detach();
@@ -267,9 +298,55 @@ class Syncer {
     if (tidying) _tidy.notify_one();
   }
 
+  /// The child has none of the threads, nor the work that they were at.
   void AfterFork() {
-    _mutex.unlock();
     _forked = true;
+    _busy = _tidying = false;
+    _keeping.clear();
+    _mutex.unlock();
+  }
+
+  /// Writes and syncs the copies that are due, with the lock held but not while at it: those that someone
+  /// waits for alone, if any are due.
+  void Round(std::unique_lock<std::mutex>& lock) {
+    for (const fs::path& file : _urgent)
+      if (auto due = _pending.extract(file)) _keeping.insert(std::move(due));
+    if (_keeping.empty()) _keeping = std::exchange(_pending, {});
+    _busy = true;
+    lock.unlock();
+    const std::map<fs::path, int> errors = Keep(_keeping);
+    lock.lock();
+    for (const auto& [file, error] : errors) {
+      _failedSinceWait |= error != 0;
+      if (error == 0)
+        _failing.erase(file);
+      else if (_failing.insert(file).second)
+        _failures.push_back(Failure(LastGoodCopy(file), error));
+    }
+    _keeping.clear();
+    _busy = false;
+    _idle.notify_all();
+  }
+
+  /// Closes replaced files and makes the game's next drafts, with the lock held but not while at it.
+  void TidyRound(std::unique_lock<std::mutex>& lock) {
+    const std::vector<int> closing = std::exchange(_closing, {});
+    const std::set<fs::path> drafts = std::exchange(_drafts, {});
+    _tidying = true;
+    lock.unlock();
+    for (const int descriptor : closing) close(descriptor);
+    for (const fs::path& draft : drafts) Current().Reserve(draft);
+    lock.lock();
+    _tidying = false;
+    _idle.notify_all();
+  }
+
+  /// Both rounds, in the order that the threads would most often take them, on the caller's thread; after
+  /// any that a thread began before the saves ran in step.
+  void RoundInStep(std::unique_lock<std::mutex>& lock) {
+    _idle.wait(lock, [this] { return !_busy && !_tidying; });
+    if (!_pending.empty()) Round(lock);
+    if (TidyingIsDue()) TidyRound(lock);
   }
 
   /// Closes replaced files and makes the game's next drafts, on a thread of its own so as never to wait
@@ -277,16 +354,8 @@ class Syncer {
   void Tidy() {
     std::unique_lock lock(_mutex);
     for (;;) {
-      _tidy.wait(lock, [this] { return TidyingIsDue(); });
-      const std::vector<int> closing = std::exchange(_closing, {});
-      const std::set<fs::path> drafts = std::exchange(_drafts, {});
-      _tidying = true;
-      lock.unlock();
-      for (const int descriptor : closing) close(descriptor);
-      for (const fs::path& draft : drafts) Current().Reserve(draft);
-      lock.lock();
-      _tidying = false;
-      _idle.notify_all();
+      _tidy.wait(lock, [this] { return !InStep() && TidyingIsDue(); });
+      TidyRound(lock);
     }
   }
 
@@ -298,28 +367,17 @@ class Syncer {
     std::unique_lock lock(_mutex);
     Clock::time_point gathered = Clock::now();
     for (;;) {
-      const auto syncsDue = [&] { return !_pending.empty() && (_waiting > 0 || Clock::now() >= gathered); };
+      const auto syncsDue = [&] {
+        return !InStep() && !_pending.empty() && (_waiting > 0 || Clock::now() >= gathered);
+      };
       while (!syncsDue()) {
-        if (_pending.empty())
+        if (_pending.empty() || InStep())
           _work.wait(lock);
         else
           _work.wait_until(lock, gathered);
       }
-      const std::map<fs::path, std::string> batch = std::exchange(_pending, {});
-      _busy = true;
-      lock.unlock();
-      const std::map<fs::path, int> errors = Keep(batch);
-      lock.lock();
-      for (const auto& [file, error] : errors) {
-        _failedSinceWait |= error != 0;
-        if (error == 0)
-          _failing.erase(file);
-        else if (_failing.insert(file).second)
-          _failures.push_back(Failure(LastGoodCopy(file), error));
-      }
+      Round(lock);
       gathered = Clock::now() + kGathering;
-      _busy = false;
-      _idle.notify_all();
     }
   }
 
@@ -342,7 +400,11 @@ class Syncer {
   std::condition_variable _work;
   std::condition_variable _tidy;
   std::condition_variable _idle;
+  /// The newest bytes of each file whose copy is due, and those of the round under way.
   std::map<fs::path, std::string> _pending;
+  std::map<fs::path, std::string> _keeping;
+  /// Files whose copy someone waits for.
+  std::set<fs::path> _urgent;
   std::vector<int> _closing;
   /// Drafts for the game's next saves, to be made before it needs them.
   std::set<fs::path> _drafts;
@@ -353,6 +415,7 @@ class Syncer {
   /// How many are waiting for the saves.
   int _waiting = 0;
   bool _failedSinceWait = false;
+  /// Files whose copy failed last, and has been told.
   std::set<fs::path> _failing;
   std::vector<std::string> _failures;
 };
@@ -407,31 +470,31 @@ struct HeldChanges {
     fs::path file;
     std::string bytes;
     bool synced;
-    Copy copy;
   };
   std::vector<Write> writes;
   /// Files whose damage could not be set aside.
   std::set<fs::path> keptOff;
 
   /// True if the write waits.
-  bool Hold(const fs::path& file, std::string_view bytes, bool synced, Copy copy) {
+  bool Hold(const fs::path& file, std::string_view bytes, bool synced) {
     if (!holding) return false;
     const auto same = std::ranges::find(writes, file, &Write::file);
-    if (same == writes.end()) {
-      writes.push_back({file, std::string(bytes), synced, copy});
-    } else {
+    if (same == writes.end())
+      writes.push_back({file, std::string(bytes), synced});
+    else
       same->bytes = bytes;
-      if (copy == Copy::First) same->copy = copy;
-    }
     return true;
   }
 } held;
+
+/// Files without a whole last good copy. Only the game's thread saves.
+std::set<fs::path> withoutCopy;
 
 }  // namespace
 
 bool Refresh(const fs::path& file, std::string_view bytes) {
   if (held.keptOff.contains(file)) return false;
-  if (held.Hold(file, bytes, /*synced=*/false, Copy::Later)) return true;
+  if (held.Hold(file, bytes, /*synced=*/false)) return true;
   ++writeCount;
   if (const int error = Replace(file, bytes, /*sync=*/false); error != 0) {
     if (failingSaves.insert(file).second) Log::Warning(Failure(file, error));
@@ -441,21 +504,26 @@ bool Refresh(const fs::path& file, std::string_view bytes) {
   return true;
 }
 
-bool Save(const fs::path& file, std::string_view bytes, Copy copy) {
+bool Save(const fs::path& file, std::string_view bytes) {
   if (held.keptOff.contains(file) || held.keptOff.contains(LastGoodCopy(file))) return false;
-  if (held.Hold(file, bytes, /*synced=*/true, copy)) return true;
+  if (held.Hold(file, bytes, /*synced=*/true)) return true;
   LogFailedSyncs();
-  if (copy == Copy::First) {
-    // The copy goes the way of every other, only waited for; if it does not get there, the file stays.
-    Syncer::Get().Queue(file, bytes);
-    if (!WaitForSaves(kLongestSaveWait) || !Refresh(file, bytes)) return false;
-    Syncer::Get().Draft(file);
+  if (withoutCopy.contains(file)) {
+    // The copy goes the way of every other, only at once and waited for; until it is there, the file stays.
+    const bool kept = Syncer::Get().KeepNow(file, bytes, kLongestSaveWait);
+    LogFailedSyncs();
+    if (!kept) return false;
+    withoutCopy.erase(file);
+    if (!Refresh(file, bytes)) return false;
+    Syncer::Get().Queue(file, std::nullopt);
     return true;
   }
   if (!Refresh(file, bytes)) return false;
   Syncer::Get().Queue(file, bytes);
   return true;
 }
+
+void CopyFirst(const fs::path& file) { withoutCopy.insert(file); }
 
 fs::path LastGoodCopy(const fs::path& file) { return file.string() + ".good"; }
 
@@ -529,8 +597,7 @@ void Settle() {
     Log::Warning(file.string() + " cannot be moved out of the way; changes to it will not be saved");
     held.keptOff.insert(file);
   }
-  for (const auto& [file, bytes, synced, copy] : now.writes)
-    synced ? Save(file, bytes, copy) : Refresh(file, bytes);
+  for (const auto& [file, bytes, synced] : now.writes) synced ? Save(file, bytes) : Refresh(file, bytes);
 }
 
 void DropHeld() { held = {}; }

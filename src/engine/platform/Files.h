@@ -48,24 +48,20 @@ bool Write(const std::filesystem::path& file, std::string_view bytes);
 /// cannot. A failure is logged once, until a write of the file works.
 bool Refresh(const std::filesystem::path& file, std::string_view bytes);
 
-/// When `Save` writes the file's last good copy.
-enum class Copy {
-  /// Soon after, on a thread of its own: the file's copy is whole already, and stays whole meanwhile.
-  Later,
-  /// Before the file is replaced, waiting for the disk: for a file that has no whole copy yet, since the
-  /// disk may make a rename last before the bytes of the file that it names, and so leave nothing whole.
-  First,
-};
-
 /// Replaces the file at once, as `Write` does, but leaves the wait for the disk to a thread of its own:
 /// a killed game loses nothing that this wrote, and a frame never waits for the disk. That thread then
 /// puts the same bytes in the file's last good copy and syncs it and the folder, so that whatever a power
 /// cut leaves of the file, the copy is whole. A failure is logged once, until a write of the file works.
-bool Save(const std::filesystem::path& file, std::string_view bytes, Copy copy = Copy::Later);
+bool Save(const std::filesystem::path& file, std::string_view bytes);
+
+/// Tells that the file has no whole last good copy: until one is made, each `Save` of it writes the copy
+/// first, and replaces the file only once the copy is on the disk, waiting for that copy alone. The disk
+/// may make a rename last before the bytes of the file that it names, and so leave nothing whole.
+void CopyFirst(const std::filesystem::path& file);
 
 /// Until `Settle`, every `Save`, `Refresh` and `SetAside` waits, so that a start that is refused leaves the
 /// save folder as it found it. What waits is done in order by `Settle`: the files set aside first, then the
-/// newest bytes of each file saved, its copy first if any of its saves asked for that.
+/// newest bytes of each file saved.
 void HoldChanges();
 /// Does what waited, and stops holding. A file that cannot be set aside then is never written over.
 void Settle();
@@ -137,6 +133,9 @@ class Layer {
 Layer& Disk();
 
 /// Puts `layer` in the place of the disk's own, or puts that back with nothing. Waits for the saves first.
+/// While another layer is in use, the saves run in step: what the threads of `Save` would do is done by
+/// whoever waits for the saves (`WaitForSaves`, or a save that writes its copy first), on that thread, so
+/// that the same calls come in the same order in every run.
 void UseLayer(Layer* layer);
 
 /// Keeps a second copy of the game out of a folder. The system frees it however the process ends.

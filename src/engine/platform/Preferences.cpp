@@ -80,7 +80,8 @@ void Preferences::Save() {
     std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
   const std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
   SetAsideDamaged();
-  _lastSaveFailed = !Files::Save(_file, text + "\n", _copyFirst ? Files::Copy::First : Files::Copy::Later);
+  if (_copyFirst) Files::CopyFirst(_file);
+  _lastSaveFailed = !Files::Save(_file, text + "\n");
   if (!_lastSaveFailed) _fromCopy = _copyFirst = false;
 }
 

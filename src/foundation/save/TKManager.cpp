@@ -273,8 +273,8 @@ void TKManager::SetAside(const std::filesystem::path& file, std::string_view cau
 void TKManager::Save(const std::string& sheet, const TableList& rows) {
   tempString.clear();
   ParseTableListToCSV(rows, tempString, saveKeyList);
-  const Files::Copy copy = _withoutCopy.contains(sheet) ? Files::Copy::First : Files::Copy::Later;
-  if (SaveCSVToStorage(sheet, tempString, copy)) _withoutCopy.erase(sheet);
+  if (_withoutCopy.contains(sheet)) Files::CopyFirst(FileOf(sheet));
+  if (SaveCSVToStorage(sheet, tempString)) _withoutCopy.erase(sheet);
 }
 
 std::optional<std::string> TKManager::LoadCSVFromStorage(const std::string& sheet) {
@@ -290,15 +290,15 @@ std::optional<std::string> TKManager::LoadFileFromResources(const std::string& s
   return TKSecurity::Open(ZQ::LoadResource(PATH_RESOURCE + sheet));
 }
 
-bool TKManager::SaveCSVToStorage(const std::string& sheet, std::string_view text, Files::Copy copy) {
-  return SaveFileToStorage(sheet, text, _prefix, _extension, copy);
+bool TKManager::SaveCSVToStorage(const std::string& sheet, std::string_view text) {
+  return SaveFileToStorage(sheet, text, _prefix, _extension);
 }
 
 bool TKManager::SaveFileToStorage(const std::string& name, std::string_view bytes, const std::string& prefix,
-                                  const std::string& extension, Files::Copy copy) {
+                                  const std::string& extension) {
   const bool encipher = isEncryptWhenSave && !TKSecurity::IsEncryptedByZQAES(bytes);
   return SaveFromBytes(encipher ? TKSecurity::EncryptBytesByZQAES(bytes) : std::string(bytes),
-                       prefix + name + extension, copy);
+                       prefix + name + extension);
 }
 
 std::filesystem::path TKManager::GetPath(const std::string& filename) { return ZQStorage::GetPath(filename); }
@@ -307,8 +307,8 @@ std::optional<std::string> TKManager::LoadToBytes(const std::string& filename) {
   return ZQStorage::LoadToBytes(filename);
 }
 
-bool TKManager::SaveFromBytes(std::string_view bytes, const std::string& filename, Files::Copy copy) {
-  return Files::Save(GetPath(filename), bytes, copy);
+bool TKManager::SaveFromBytes(std::string_view bytes, const std::string& filename) {
+  return Files::Save(GetPath(filename), bytes);
 }
 
 bool TKManager::ParseCSVToTableList(std::string_view text, TableList& rows, std::string_view firstKey) {

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/Files.h"
 #include "foundation/utility/TableList.h"
 
 namespace vorne {
@@ -88,13 +87,13 @@ class TKManager {
   static std::optional<std::string> LoadFileFromStorage(const std::string& name, const std::string& prefix,
                                                         const std::string& extension);
   static std::optional<std::string> LoadFileFromResources(const std::string& sheet);
-  static bool SaveCSVToStorage(const std::string& sheet, std::string_view text, Files::Copy copy);
+  static bool SaveCSVToStorage(const std::string& sheet, std::string_view text);
   static bool SaveFileToStorage(const std::string& name, std::string_view bytes, const std::string& prefix,
-                                const std::string& extension, Files::Copy copy);
+                                const std::string& extension);
 
   static std::filesystem::path GetPath(const std::string& filename);
   static std::optional<std::string> LoadToBytes(const std::string& filename);
-  static bool SaveFromBytes(std::string_view bytes, const std::string& filename, Files::Copy copy);
+  static bool SaveFromBytes(std::string_view bytes, const std::string& filename);
   /// Drops stray cells without a word.
   static bool ParseCSVToTableList(std::string_view text, TableList& rows, std::string_view firstKey);
   static bool ParseTableListToCSV(const TableList& rows, std::string& text,

@@ -6,6 +6,7 @@
 #include "engine/platform/Cipher.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "support/TestDisk.h"
 
 namespace vorne {
 namespace {
@@ -44,6 +45,29 @@ TEST_F(StorageTest, ASaveFolderThatIsALinkIsSyncedAllTheSame) {
   ASSERT_TRUE(Files::Save(link / "file", "saved"));
   EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
   EXPECT_EQ(Files::ReadStored(real / "file.good").bytes, "saved");
+}
+
+TEST_F(StorageTest, ASaveThatWritesItsCopyFirstHangsOnThatCopyAlone) {
+  TestDisk disk(_folder.Path(), 1);
+  const auto draftOfCopy = [](const std::filesystem::path& file) {
+    return Files::LastGoodCopy(file).string() + ".tmp";
+  };
+  // Another file whose copy cannot be written is nothing to this one.
+  const std::filesystem::path other = _folder.Path() / "other";
+  disk.FailWrites(EIO, draftOfCopy(other));
+  ASSERT_TRUE(Files::Save(other, "other"));
+  Files::CopyFirst(_file);
+  EXPECT_TRUE(Files::Save(_file, "first"));
+  EXPECT_EQ(Files::ReadStored(_file).bytes, "first");
+  EXPECT_EQ(Files::ReadStored(Files::LastGoodCopy(_file)).bytes, "first");
+
+  // Its own copy that cannot be written leaves the file as it was.
+  const std::filesystem::path third = _folder.Path() / "third";
+  Files::Write(third, "old");
+  disk.FailWrites(EIO, draftOfCopy(third));
+  Files::CopyFirst(third);
+  EXPECT_FALSE(Files::Save(third, "new"));
+  EXPECT_EQ(Files::ReadStored(third).bytes, "old");
 }
 
 TEST_F(StorageTest, SettingAsideNeverReplacesAnEarlierCopy) {
