@@ -219,8 +219,9 @@ Routine CBaseEmemy::HeadAura() {
   }
 }
 
-// A body that brings no bone keeps one of a hidden body, which no longer moves with the enemy: what
-// follows its blows, hits and death follows the shown body, or it would stand over the enemy behind.
+// A body that brings no bone keeps that of a hidden body, which stands still in its last pose: the trail of a
+// blow, the hit reactions and the death burst are drawn from the shown body, or they would stand off it, over
+// the enemy behind.
 Vec2 CBaseEmemy::ShownSpine() const { return _spines.at(_body)->WorldPosition(); }
 
 /// Also keeps the hit reactions on the chest, and sorts an attacker before those whom it dashes past.
