@@ -171,24 +171,33 @@ TEST_F(Gunner, TheSkillShotAbsorbsBlowsOnlyIfItIsFired) {
   EXPECT_FLOAT_EQ(Strike(), FullBlow());
 }
 
-TEST_F(Gunner, TheSkillGunNeitherFadesNorBlinksAfterAHit) {
+TEST_F(Gunner, TheSkillGunNeitherFadesNorBlinksAfterAHitAndHoldsTheOthersBack) {
   Land();
   const Renderer& body = Wearing("player_front");
   const Renderer& skillGun = Wearing("gun_large_01");
+  std::vector<const Renderer*> guns;
+  for (const Renderer& each : player()._animator->node().Get<Figure>()->renderers()) {
+    if (each.material.name.find("shopImg_wep_basic") != std::string::npos) guns.push_back(&each);
+  }
+  ASSERT_FALSE(guns.empty());
   Strike();
   LoadBullets(1);
   game().TapKey(Key::A);
   int changes = 0;
-  bool shownWithoutHim = false;
+  bool shownWithoutHim = false, shownWithHim = false;
   for (bool shown = skillGun.visible; player()._unbeatable; shown = skillGun.visible) {
     game().Step();
     changes += skillGun.visible != shown;
     shownWithoutHim |= skillGun.visible && !body.visible;
+    shownWithHim |= skillGun.visible && body.visible;
     ASSERT_EQ(skillGun.material._TintColor, kWhite);
+    // Where the blink shows him again, it shows his own guns only once the skill gun is put away.
+    for (const Renderer* gun : guns) ASSERT_FALSE(skillGun.visible && gun->visible) << gun->name;
   }
   // Drawn once and put away once, while he blinks.
   EXPECT_EQ(changes, 2);
   EXPECT_TRUE(shownWithoutHim);
+  EXPECT_TRUE(shownWithHim);
 }
 
 TEST_F(Gunner, AGuardThatCutsTheHitReactionShortDoesNotJamHisGuns) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/units/UnitPlayer.h"
 #include "enemies/FieldFixture.h"
 #include "enemies/projectiles/FireballAttack.h"
@@ -179,6 +181,64 @@ TEST_F(EnemyTest, EveryWindUpAndBlowGlintsOverItsOwnEnemysHalfOfTheWay) {
       for (CBaseEmemy* each : std::vector(Manager()._enemyLive)) each->UnitMustDead();
       game().Wait(1.2);
     }
+  }
+}
+
+TEST_F(EnemyTest, TheGoldAndGenericBodiesShowNoWarningsOfTheirOwnAndTheGenericNoStunMarker) {
+  constexpr auto kGold = CBaseEmemy::kGold, kGeneric = CBaseEmemy::kGeneric;
+  constexpr auto kGuardianBody = CBaseEmemy::kGuardian;
+  StartAt(0);
+  const struct {
+    const char* type;
+    CBaseEmemy::Model body;
+    /// What the object showed in its life before, if it had one.
+    const char* before;
+  } cases[] = {{"MON_GOLD_1_NORMAL", kGold, nullptr},
+               {"MON_GHOUL_1_NORMAL", kGeneric, nullptr},
+               {"MON_GHOUL_1_NORMAL", kGeneric, kGuardian}};
+  for (const auto& [type, body, before] : cases) {
+    SCOPED_TRACE(std::string(type) + (before ? " after a guardian" : " in an object never summoned"));
+    CBaseEmemy* object = nullptr;
+    if (before) {
+      CBaseEmemy& first = Summon(before);
+      first.UnitMustDead();
+      Await([&] { return std::ranges::find(Manager()._enemyDead, &first) != Manager()._enemyDead.end(); });
+      object = &first;
+    } else {
+      // One that no test has summoned yet: its every body is still hidden.
+      const auto fresh = std::ranges::find_if(Manager()._enemyDead, [](const CBaseEmemy* each) {
+        return std::ranges::none_of(each->_monsters, &Node::IsActive);
+      });
+      ASSERT_NE(fresh, Manager()._enemyDead.end());
+      object = *fresh;
+    }
+    std::erase(Manager()._enemyDead, object);
+    Manager()._enemyDead.insert(Manager()._enemyDead.begin(), object);
+
+    CBaseEmemy& enemy = Summon(type, {{"PreAttack"}, {"Attack1"}, {"Idle", 99}});
+    ASSERT_EQ(&enemy, object);
+    const std::vector<Node*> own = {enemy._preAttackNoticeParticles[body], enemy._attackNoticeParticles[body],
+                                    enemy._stuns[kGeneric]};
+    bool keptTheGuardians = false;
+    std::set<std::string> shown;
+    const auto watch = [&] {
+      for (const Node* node : own) {
+        if (node->IsShown()) shown.insert(node->Path());
+      }
+      // The guardian's warnings serve, but are hidden with his body.
+      keptTheGuardians |= enemy._preAttackNoticeParticles[kGuardianBody]->IsActive();
+      if (enemy._preAttackNoticeParticles[kGuardianBody]->IsShown()) shown.insert("the guardian's");
+    };
+    Await([&] {
+      watch();
+      return enemy._aiState == 2;
+    });
+    enemy.UnitStun(0.5f);
+    for (int step = 0; step < 10; ++step, game().Step()) watch();
+    EXPECT_EQ(shown, std::set<std::string>{});
+    EXPECT_EQ(keptTheGuardians, before != nullptr);
+    enemy.UnitMustDead();
+    Await([&] { return std::ranges::find(Manager()._enemyDead, &enemy) != Manager()._enemyDead.end(); });
   }
 }
 

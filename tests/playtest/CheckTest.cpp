@@ -1,4 +1,8 @@
+#include "engine/core/World.h"
+#include "engine/ui/Label.h"
+#include "foundation/data/DataManager.h"
 #include "playtest/Commands.h"
+#include "playtest/Setup.h"
 #include "playtest/checks/Checks.h"
 #include "support/GameFixture.h"
 
@@ -151,6 +155,91 @@ TEST(LineFaultsTest, FindsBreaksThatALanguageWouldNotMake) {
   };
   for (const auto& [column, text, lines, faults] : cases)
     EXPECT_EQ(LineFaults(column, text, lines), faults) << column << " " << text;
+}
+
+TEST(NumberMarkFaultsTest, HoldsEachLanguageToItsOwnMarks) {
+  const std::string tenThousand = "Defeat 10,000 enemies.", aRate = "Fires 3.6 /s.";
+  const struct {
+    const char* column;
+    std::string text;
+    const std::string* english;
+    std::vector<std::string> faults;
+  } cases[] = {
+      // The decimal mark parting thousands, which only the English shows.
+      {"DE",
+       "Besiege 10,000 Gegner.",
+       &tenThousand,
+       {"writes \"10,000\", which is 10 in DE, where the English says 10000"}},
+      {"JA",
+       "敵を10.000体倒す。",
+       &tenThousand,
+       {"writes \"10.000\", which is 10 in JA, where the English says 10000"}},
+      {"DE", "Besiege 10,000 Gegner.", nullptr, {}},
+      // The mark for thousands standing for a decimal one.
+      {"DE",
+       "3.6 /s",
+       nullptr,
+       {"writes \"3.6\", but DE parts thousands with \".\" and decimals with \",\""}},
+      {"en_US",
+       "3,6 /s",
+       nullptr,
+       {"writes \"3,6\", but en_US parts thousands with \",\" and decimals with \".\""}},
+      // A mark that the language does not use at all.
+      {"FR",
+       "Tuez 10.000 ennemis.",
+       &tenThousand,
+       {"writes \"10.000\", but FR parts thousands with a no-break space and decimals with \",\""}},
+      {"RU",
+       "10\u202f000",
+       nullptr,
+       {"writes \"10\u202f000\", but RU parts thousands with a no-break space and decimals with \",\""}},
+      // Thousands parted where a line may break.
+      {"FR",
+       "Tuez 10 000 ennemis.",
+       &tenThousand,
+       {"parts the thousands of \"10 000\" with a space at which a line may break, where FR writes a "
+        "no-break "
+        "space"}},
+      // What each writes rightly.
+      {"DE", "Besiege 10.000 Gegner.", &tenThousand, {}},
+      {"FR", "Tuez 10\u00a0000 ennemis.", &tenThousand, {}},
+      {"DE", "48,875 %", nullptr, {}},
+      {"DE", "3,6 /s", &aRate, {}},
+      {"en_US", "48.875 %", nullptr, {}},
+      {"TR", "Artık tura 75. düşmandan başlayabilirsin.", nullptr, {}},
+  };
+  for (const auto& [column, text, english, faults] : cases)
+    EXPECT_EQ(NumberMarkFaults(text, column, english), faults) << column << " " << text;
+}
+
+TEST_F(CheckTest, RefusesTheWrongMarksInACellAndInADrawnLabel) {
+  _setup.language = LanguageNamed("DE");
+  Launch();
+  TableRow row{{"ID", "TEXT_GOAL"}};
+  for (const char* column :
+       {"en_US", "ko_KR", "zh_CN", "zh_TW", "IT", "JA", "PT", "RU", "ES", "TR", "DE", "FR"})
+    row.Set(column, "10,000");
+  row.Set("DE", "10.000");
+  row.Set("PT", "10.000");
+  row.Set("IT", "10.000");
+  row.Set("TR", "10.000");
+  for (const char* column : {"ES", "FR", "RU"}) row.Set(column, "10\u00a0000");
+  CheckTextSheet({row});
+  EXPECT_EQ(Log::TakeErrors(), std::vector<std::string>{});
+  row.Set("DE", "10,000");
+  CheckTextSheet({row});
+  EXPECT_EQ(Log::TakeErrors(),
+            std::vector<std::string>{
+                "TEXT_GOAL in DE writes \"10,000\", which is 10 in DE, where the English says 10000"});
+
+  Label& label = *game().world().root().GetBelow<Label>();
+  label.text("Tempo 3.6 /s");
+  CheckNumbersDrawn(game().world().root(), Data()._languageKey());
+  const std::vector<std::string> errors = Log::TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].ends_with(
+      "\"Tempo 3.6 /s\" writes \"3.6\", but DE parts thousands with \".\" and decimals with \",\""))
+      << errors[0];
 }
 
 TEST_F(CheckTest, FailsOnATextOrASoundThatOnlyTheCodeHas) {

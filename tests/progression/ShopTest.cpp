@@ -177,6 +177,28 @@ TEST_F(ShopTest, FundsAndOwnershipAreTestedAgainAtPayment) {
   EXPECT_EQ(Data()._aCoin(), CostumePrice(1));
 }
 
+TEST_F(ShopTest, AGunOrCostumeRefusedForWantOfMoneySaysSoInPureRedAndALevelPlainly) {
+  LaunchToTitle();
+  Data()._coin(0);
+  Data()._aCoin(0);
+  const Color plain = Popups()._toastText->color;
+  const struct {
+    SHOP tab;
+    const char *buy, *text;
+    Color color;
+  } cases[] = {
+      {SHOP::GUN, "gravedigger/Buy", "TEXT_NOT_ENOUGH_GOLD", {1, 0, 0, 1}},
+      {SHOP::COSTUME, "plague/Buy", "TEXT_NOT_ENOUGH_COIN", {1, 0, 0, 1}},
+      {SHOP::STATS, "SpeedRow/Buy", "TEXT_NOT_ENOUGH_GOLD", plain},
+  };
+  for (const auto& [tab, buy, text, color] : cases) {
+    Open(tab);
+    Tap(buy);
+    EXPECT_EQ(TextOf("ToastText"), LocalText(text)) << buy;
+    EXPECT_EQ(Popups()._toastText->color, color) << buy;
+  }
+}
+
 TEST_F(ShopTest, BuyingACostumeDimsThoseNowTooDear) {
   LaunchToTitle();
   Data()._aCoin(CostumePrice(2));

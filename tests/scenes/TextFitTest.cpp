@@ -1,5 +1,7 @@
 // The gallery shows each label with one text. These tests try the rest, in every language.
+#include "engine/animation/Rig.h"
 #include "engine/core/World.h"
+#include "engine/render/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/data/DataManager.h"
@@ -13,6 +15,7 @@
 #include "progression/shop/ShopController.h"
 #include "progression/shop/WeaponItem.h"
 #include "progression/shop/WeaponItemInfo.h"
+#include "scenes/battle/BattleScene.h"
 #include "support/GameFixture.h"
 
 namespace vorne {
@@ -122,10 +125,12 @@ class TextFitTest : public GameFixture, public testing::WithParamInterface<const
     ExpectRoomFor(*ui._tutorialDialogue, "TEXT_TUTO_JUSTGUARD_FAIL_");
     ExpectRoomFor(*root().Require("Nickname").Get<Label>(), "TEXT_BOSS_NICK_");
 
-    // "Now!" beats to 1.15 times its size beside the screen's edge, and keeps clear of it even then.
+    // "Now!" beats beside the screen's edge, and keeps clear of it even at its largest.
     const Label& now = *root().Require("TEXT_TUTO_NOW").Get<Label>();
-    const float left = now.node().WorldPosition().x * kPixelsPerUnit - now.TextSize().x * 1.15f / 2;
-    EXPECT_GE(left, -kDesignSize.x / 2 + 20) << now.text();
+    const float beat = Peak(*Assets::GetRig(kNowRig), "TEXT_TUTO_NOW", kScaleX, 1);
+    ASSERT_GT(beat, 1);
+    const float left = now.node().WorldPosition().x * kPixelsPerUnit - now.TextSize().x * beat / 2;
+    EXPECT_GE(left, -kDesignSize.x / 2 + kNowMargin - 0.5f) << now.text();
   }
 };
 

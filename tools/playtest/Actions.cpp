@@ -175,6 +175,8 @@ void ReadLabels(const Trip& trip, const std::string& picture) {
     const std::vector<std::string> lines = LinesOf(*label);
     for (const std::string& fault : LineFaultsOf(*label))
       Log::Error(fmt::format("{}: {} \"{}\" {}", picture, label->node().Path(), label->text(), fault));
+    for (const std::string& fault : DrawnNumberFaults(*label, column))
+      Log::Error(fmt::format("{}: {} \"{}\" {}", picture, label->node().Path(), label->text(), fault));
     if (!trip.labels) continue;
     const nlohmann::ordered_json record{
         {"picture", picture},

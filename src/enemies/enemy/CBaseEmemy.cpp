@@ -106,12 +106,19 @@ void CBaseEmemy::ForgetLastLife() {
 
 void CBaseEmemy::TakeBody(Model model, const EnemyData& enemyData) {
   ShowBody(model);
-  _stunObj = _stuns.at(model);
-  _spine = _spines.at(model);
-  _shadow = _shadows.at(model);
-  _shadow->opacity = 1;
-  _preAttackNoticeParticle = _preAttackNoticeParticles.at(model);
-  _attackNoticeParticle = _attackNoticeParticles.at(model);
+  _body = model;
+  // The gold body brings no warnings of its own, and the generic one neither warnings, stun marker, bone nor
+  // shadow: they keep those of the body that the object showed before, which are hidden with it.
+  if (model < kGold) {
+    _preAttackNoticeParticle = _preAttackNoticeParticles.at(model);
+    _attackNoticeParticle = _attackNoticeParticles.at(model);
+  }
+  if (model < kGeneric) {
+    _stunObj = _stuns.at(model);
+    _spine = _spines.at(model);
+    _shadow = _shadows.at(model);
+  }
+  if (_shadow) _shadow->opacity = 1;
   if (model == kGeneric) {
     _animatorIndex = enemyData._animatorIndex;
     _animator->SetController(Data()._enemyAnimatorData.at(_animatorIndex));
@@ -212,13 +219,17 @@ Routine CBaseEmemy::HeadAura() {
   }
 }
 
+// A body that brings no bone keeps that of a hidden body, which stands still in its last pose: the trail of a
+// blow, the hit reactions and the death burst are drawn from the shown body, or they would stand off it, over
+// the enemy behind.
+Vec2 CBaseEmemy::ShownSpine() const { return _spines.at(_body)->WorldPosition(); }
+
 /// Also keeps the hit reactions on the chest, and sorts an attacker before those whom it dashes past.
 Routine CBaseEmemy::ShadowUpdate() {
   for (;;) {
     co_await EndOfFrame{};
-    const Vec2 spine = _spine->WorldPosition();
-    _shadow->SetWorldPosition({spine.x, _shadow->WorldPosition().y});
-    _chest->SetWorldPosition(spine);
+    if (_spine && _shadow) _shadow->SetWorldPosition({_spine->WorldPosition().x, _shadow->WorldPosition().y});
+    _chest->SetWorldPosition(ShownSpine());
     if (_live) node().depth = IsStriking(_state) ? 0 : kDepthPerPlace * static_cast<float>(_area + 1);
   }
 }

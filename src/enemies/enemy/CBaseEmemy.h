@@ -129,6 +129,8 @@ class CBaseEmemy : public EnemyUnit, public IBaseEnemy {
   void StopMove();
   Routine EnemyMoveTo(Vec2 target);
   Routine HeadAura();
+  /// Where the shown body's blows, hits and death burst are drawn from.
+  Vec2 ShownSpine() const;
   Routine ShadowUpdate();
 
   /// False if the body holds nothing to throw it from.
@@ -146,7 +148,8 @@ class CBaseEmemy : public EnemyUnit, public IBaseEnemy {
 
   /// Counts summons, so that what is left over from one life can tell that another has begun.
   int _life = 0;
-  // Of the body that is shown.
+  Model _body = kGuardian;
+  // Of the body that is shown, except what the gold and generic bodies keep from the one before.
   Node* _spine = nullptr;
   Node* _shadow = nullptr;
   Node* _preAttackNoticeParticle = nullptr;

@@ -52,7 +52,7 @@ void CBaseEmemy::MonsterSkillMeteoStart() {
 
 void CBaseEmemy::SwingSword(Vec2 fromSpine) {
   PlaySFX("SFX_bash1");
-  _swordTrail->node().SetWorldPosition(_spine->WorldPosition() + fromSpine);
+  _swordTrail->node().SetWorldPosition(ShownSpine() + fromSpine);
   _swordTrail->Play();
 }
 
@@ -67,10 +67,11 @@ void CBaseEmemy::EventWolfAttack() {
 void CBaseEmemy::EventWolfMonsterPreAttack() { PlaySFX("SFX_dogbite_pre"); }
 
 void CBaseEmemy::EventPreAttackNotice() {
-  if (NoticesAreOn()) _preAttackNoticeParticle->SetActive(true);
+  if (_preAttackNoticeParticle && NoticesAreOn()) _preAttackNoticeParticle->SetActive(true);
 }
 
 void CBaseEmemy::EventAttackNotie() {
+  if (!_attackNoticeParticle) return;
   // Whatever the score, which may have passed the limit during the wind-up.
   _preAttackNoticeParticle->SetActive(false);
   if (NoticesAreOn()) _attackNoticeParticle->SetActive(true);
@@ -82,7 +83,7 @@ void CBaseEmemy::EventAttackNoticeDisable(float time) {
 
 Routine CBaseEmemy::DisableAttackNotice(float time) {
   co_await Seconds{time};
-  _attackNoticeParticle->SetActive(false);
+  if (_attackNoticeParticle) _attackNoticeParticle->SetActive(false);
 }
 
 void CBaseEmemy::HideWarnings() {

@@ -92,7 +92,7 @@ void CBaseEmemy::UnitDead() {
 }
 
 void CBaseEmemy::EventDeadEffect() {
-  _enemyDeadEffect->node().SetWorldPosition(_spine->WorldPosition());
+  _enemyDeadEffect->node().SetWorldPosition(ShownSpine());
   _enemyDeadEffect->node().SetActive(true);
   _enemyDeadEffect->Play();
 }
@@ -103,7 +103,7 @@ Routine CBaseEmemy::DeadAlpha() {
     co_await EndOfFrame{};
     t = watch.Fraction(kFadeSeconds);
     TintWithWeapons(FadeTint(t));
-    _shadow->opacity = 1 - t;
+    if (_shadow) _shadow->opacity = 1 - t;
   }
   StartRoutine(WalkOut(kParkingDelay));
 }

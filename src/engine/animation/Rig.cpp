@@ -1,5 +1,7 @@
 #include "engine/animation/Rig.h"
 
+#include <algorithm>
+
 namespace vorne {
 namespace {
 
@@ -25,6 +27,17 @@ float Track::ValueAt(float time) const {
   const Key& from = *std::prev(to);
   if (to == keys.end()) return from.value;
   return from.value + (to->value - from.value) * Eased(to->ease, (time - from.time) / (to->time - from.time));
+}
+
+float Peak(const Rig& rig, std::string_view bone, Channel channel, float rest) {
+  std::optional<float> peak;
+  for (const Clip& clip : rig.clips) {
+    for (const Track& track : clip.tracks) {
+      if (track.channel != channel || rig.bones.at(track.bone).name != bone) continue;
+      for (const Track::Key& key : track.keys) peak = std::max(peak.value_or(key.value), key.value);
+    }
+  }
+  return peak.value_or(rest);
 }
 
 }  // namespace vorne

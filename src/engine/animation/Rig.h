@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Painter.h"
@@ -126,5 +127,9 @@ struct Rig {
   std::vector<State> states;
   int defaultState = kNone;
 };
+
+/// The largest value that any clip of `rig` gives the channel of the bone named `bone`, or `rest` if none
+/// moves it.
+float Peak(const Rig& rig, std::string_view bone, Channel channel, float rest);
 
 }  // namespace vorne

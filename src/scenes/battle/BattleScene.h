@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace vorne {
 
 class Camera;
@@ -12,6 +14,11 @@ class UnitPlayer;
 
 /// The line that the figures stand on, in units.
 inline constexpr float kGroundY = -1.7f;
+
+/// The tutorial's "Now!" beats in this rig, and even at the height of its beat keeps this far from the
+/// screen's edge, in design pixels.
+inline constexpr std::string_view kNowRig = "tutorial_now";
+inline constexpr float kNowMargin = 24;
 
 /// The battle's main components, each on a top-level node of its own at the origin, for the builders to fill
 /// in. `game` already refers to the others, and its `_playerObject` is the player's node.

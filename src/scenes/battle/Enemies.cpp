@@ -98,7 +98,10 @@ void AddBody(CBaseEmemy& enemy, int model) {
   enemy._hpbars.push_back(&AddBar(body.Require("lunge"), "HpBar", overHead, kBarSize).node());
   enemy._stuns.push_back(&AddStunMarker(body, overHead - Vec2(0, 0.35f)));
   enemy._spines.push_back(&body.Require("spine"));
-  enemy._shadows.push_back(&AddShadow(body, look.shadowWidth));
+  // The generic body's shadow is not the enemy's to move, as that keeps the bone and shadow of the body it
+  // showed before: it rides the bone that carries the body through its dashes, as its hits and bar do.
+  Node& ground = model == CBaseEmemy::kGeneric ? body.Require("lunge") : body;
+  enemy._shadows.push_back(&AddShadow(ground, look.shadowWidth));
   enemy._preAttackNoticeParticles.push_back(&AddWarning(body.Require("lunge"), notice, "notice_windup"));
   enemy._attackNoticeParticles.push_back(&AddWarning(body.Require("lunge"), notice, "notice_blow"));
 }

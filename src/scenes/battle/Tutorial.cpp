@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/Rig.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Assets.h"
 #include "interface/hud/UIManager.h"
 #include "interface/tutorial/TutorialArrowEvent.h"
 #include "scenes/Widgets.h"
@@ -109,12 +111,11 @@ void AddGuardPrompts(UIManager& ui, Node& prompts) {
 /// "Now!" stands over the arrow, but a longer word grows inward: even at the height of its beat it keeps a
 /// margin from the screen's edge, which the guard button is close to.
 void AddNow(Node& now, Vec2 button) {
-  constexpr float kBeat = 1.15f;  // as in the rig tutorial_now
-  constexpr float kMargin = 24;
   Label& word = AddText(now, "TEXT_TUTO_NOW", {0, 228}, {380, 60},
                         {.size = 44, .color = Palette::kBrass, .outline = 3});
-  const float reach = word.TextSize().x * kBeat / 2;
-  word.node().position.x = std::max(0.0f, -kDesignSize.x / 2 + kMargin + reach - button.x);
+  const float beat = Peak(*Assets::GetRig(kNowRig), "TEXT_TUTO_NOW", kScaleX, 1);
+  const float reach = word.TextSize().x * beat / 2;
+  word.node().position.x = std::max(0.0f, -kDesignSize.x / 2 + kNowMargin + reach - button.x);
 }
 
 void AddTimingRing(UIManager& ui, Node& prompts) {
@@ -127,7 +128,7 @@ void AddTimingRing(UIManager& ui, Node& prompts) {
   AddImage(now, "Arrow", "hud/pointer_arrow", {0, 150});
   AddNow(now, button);
   AddKeyCap(now, "D", {146, -14});
-  now.Add<Animator>("tutorial_now");
+  now.Add<Animator>(kNowRig);
 }
 
 void AddPraise(UIManager& ui, Node& prompts) {

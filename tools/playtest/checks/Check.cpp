@@ -27,6 +27,7 @@ Tally RunCheck(const Overrides& overrides, const std::filesystem::path& sourceFo
         for (const std::string& fault : LineFaultsOf(*label))
           Log::Error(fmt::format("{} \"{}\" {}", label->node().Path(), label->text(), fault));
       }
+      CheckNumbersDrawn(driver.world().root(), Data()._languageKey());
     }
     CheckTextSheet(*DataContainer::localTextDataInfoTableList);
     CheckDescriptions(Data());

@@ -12,7 +12,9 @@
 
 namespace vorne {
 struct GameTables;
-}
+class Label;
+class Node;
+}  // namespace vorne
 
 /// Holds the game's content against its code and against itself. Each check logs an error for what it finds.
 namespace vorne::playtest {
@@ -22,6 +24,19 @@ inline constexpr int kLanguages = static_cast<int>(ZQ::ZQ_LANGUAGE::French) + 1;
 
 /// Every cell is there, has the English cell's placeholders, and can be drawn in its language's font.
 void CheckTextSheet(const TableList& sheet);
+
+/// What is wrong with the marks between the digits of the numbers in `text`, as `column` writes them: a mark
+/// that it does not use, its mark for thousands standing for a decimal one ("3.6" in German), or, against its
+/// `english` cell when there is one, its decimal mark parting thousands ("10,000" in German) or thousands
+/// parted by a space at which a line may break.
+std::vector<std::string> NumberMarkFaults(std::string_view text, std::string_view column,
+                                          const std::string* english = nullptr);
+
+/// What is wrong with the marks of the numbers that `label` draws, as `column` writes them.
+std::vector<std::string> DrawnNumberFaults(const Label& label, std::string_view column);
+
+/// Every label under `root` writes its numbers with the marks of `column`.
+void CheckNumbersDrawn(const Node& root, std::string_view column);
 
 /// What describes a passive skill, a goal or the blessing gives the number in its table, in every language.
 void CheckDescriptions(const GameTables& tables);

@@ -9,7 +9,9 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/Markup.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Label.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/text/LocalTextData.h"
 #include "foundation/utility/Numbers.h"
@@ -41,6 +43,8 @@ void CheckFrenchSpaces(std::u32string_view text, const std::function<void(std::s
   }
 }
 
+std::vector<double> StatedNumbers(const std::string& text, std::string_view column);
+
 void CheckCell(const TableRow& row, std::string_view column) {
   static const std::regex placeholder(R"(\{\d+\})");
   const std::string key(row.Text("ID")), text(row.Text(column));
@@ -59,6 +63,9 @@ void CheckCell(const TableRow& row, std::string_view column) {
   if (column == "FR") CheckFrenchSpaces(codes, complain);
   static const std::regex ungrouped(R"(\d{5,})");
   if (std::regex_search(text, ungrouped)) complain("writes a number of five digits without grouping them");
+  const std::string english(row.Text("en_US"));
+  for (const std::string& fault : NumberMarkFaults(text, column, column == "en_US" ? nullptr : &english))
+    complain(fault);
 }
 
 /// The names that the code builds from a number or a word.
@@ -115,16 +122,83 @@ std::vector<double> StatedNumbers(const std::string& text, std::string_view colu
   return numbers;
 }
 
+bool Says(const std::vector<double>& numbers, double number) {
+  return std::ranges::any_of(numbers, [number](double stated) { return std::abs(stated - number) < 1e-3; });
+}
+
+std::string NameOfMark(std::string_view mark) {
+  return mark == "\u00a0" ? "a no-break space" : fmt::format("\"{}\"", mark);
+}
+
 void CheckStates(const std::string& key, float number) {
   for (int language = 0; language < kLanguages; ++language) {
     const char* column = LocalTextData::ColumnOf(static_cast<ZQ::ZQ_LANGUAGE>(language));
-    const auto isIt = [number](double stated) { return std::abs(stated - number) < 1e-3; };
-    if (std::ranges::none_of(StatedNumbers(LocalTextData::GetLocalText(key, column), column), isIt))
+    if (!Says(StatedNumbers(LocalTextData::GetLocalText(key, column), column), number))
       Log::Error(fmt::format("{} in {} does not say {:g}", key, column, number));
   }
 }
 
 }  // namespace
+
+std::vector<std::string> NumberMarkFaults(std::string_view text, std::string_view column,
+                                          const std::string* english) {
+  const NumberMarks marks = NumberMarksOf(column);
+  const std::string thousands = EscapedForRegex(marks.thousands),
+                    decimal = EscapedForRegex({&marks.decimal, 1});
+  const std::regex own(fmt::format(R"(^(?:\d{{1,3}}(?:{0}\d{{3}})+|\d+)(?:{1}\d+)?$)", thousands, decimal));
+  // Digits with any of the marks that some language puts between them.
+  static const std::regex numeral("\\d+(?:(?:[.,]|\u00a0|\u202f)\\d+)+");
+  // A grouping with a space at which a line may break.
+  static const std::regex spaced(R"(\d{1,3}(?: \d{3})+(?!\d))");
+  const std::vector<double> said = english ? StatedNumbers(*english, "en_US") : std::vector<double>{};
+  const std::string whole(text);
+  std::vector<std::string> faults;
+  for (auto match = std::sregex_iterator(whole.begin(), whole.end(), numeral);
+       match != std::sregex_iterator(); ++match) {
+    const std::string written = match->str();
+    if (!std::regex_match(written, own)) {
+      faults.push_back(fmt::format("writes \"{}\", but {} parts thousands with {} and decimals with {}",
+                                   written, column, NameOfMark(marks.thousands),
+                                   NameOfMark({&marks.decimal, 1})));
+      continue;
+    }
+    // "10,000" is ten in German, and only what the English says tells a slip from a decimal: a grouping that
+    // the English states.
+    const double read = StatedNumbers(written, column).at(0);
+    std::string digits = written;
+    std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+    const double grouped = Parse<double>(digits);
+    if (english && !Says(said, read) && Says(said, grouped))
+      faults.push_back(fmt::format("writes \"{}\", which is {:g} in {}, where the English says {:g}", written,
+                                   read, column, grouped));
+  }
+  if (english) {
+    for (auto match = std::sregex_iterator(whole.begin(), whole.end(), spaced);
+         match != std::sregex_iterator(); ++match) {
+      if (Says(said, Parse<double>(ZQ::ReplaceAll(match->str(), " ", ""))))
+        faults.push_back(
+            fmt::format("parts the thousands of \"{}\" with a space at which a line may break, where "
+                        "{} writes {}",
+                        match->str(), column, NameOfMark(marks.thousands)));
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> DrawnNumberFaults(const Label& label, std::string_view column) {
+  // The credits' licences are names, whose versions every language writes as they stand ("Apache 2.0").
+  if (label.node().name == "Licence") return {};
+  std::u32string plain;
+  for (const StyledChar& each : ParseMarkup(label.text())) plain += each.code;
+  return NumberMarkFaults(EncodeUtf8(plain), column);
+}
+
+void CheckNumbersDrawn(const Node& root, std::string_view column) {
+  for (const Label* label : root.GetAllBelow<Label>()) {
+    for (const std::string& fault : DrawnNumberFaults(*label, column))
+      Log::Error(fmt::format("{} \"{}\" {}", label->node().Path(), label->text(), fault));
+  }
+}
 
 void CheckDescriptions(const GameTables& tables) {
   for (const auto& [id, skill] : tables._passiveData) CheckStates(skill._desc, StatedAmount(skill));
