@@ -166,11 +166,8 @@ TEST(LineFaultsTest, FindsBreaksThatALanguageWouldNotMake) {
       {"DE", "Trefferchance +5%.", {"Trefferchance", "+5%."}, {}},
       // A box too narrow for any two of its words.
       {"DE", "Kritische Trefferchance +5%.", {"Kritische", "Trefferchance", "+5%."}, {}},
-      // Without a way to measure, any word that the line above could give would fit.
-      {"DE",
-       "Kritische Trefferchance +5%.",
-       {"Kritische Trefferchance", "+5%."},
-       {"leaves the word \"+5%.\" alone under \"Kritische Trefferchance\""}},
+      // A value may stand under its label.
+      {"DE", "Kritische Trefferchance +5%.", {"Kritische Trefferchance", "+5%."}, {}},
       {"DE",
        "Kritische Trefferchance 5%.",
        {"Kritische Trefferchance", "5%."},

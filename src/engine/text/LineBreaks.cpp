@@ -321,15 +321,15 @@ bool IsLoneWord(std::u32string_view line, std::u32string_view before) {
   // A quotation, as "« Non »", stands on its own as a sentence does.
   const auto opens = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(line.front())));
   if (opens == U_START_PUNCTUATION || opens == U_INITIAL_PUNCTUATION) return false;
-  const bool ended = kSentenceEnds.find(before.back()) != kSentenceEnds.npos;
+  // A number that ends its sentence stands on its own, as the value after its label: "Chance de critique /
+  // +12 %.", "Escudos iniciales / +2. Cada uno".
   const std::size_t blank = std::ranges::find_if(line, IsBlank) - line.begin();
-  if (blank == line.size()) return !ended;
-  // The last word of a sentence of several, on a line of the next sentence: "erwachte / sie. Niemals!". A
-  // number may open the line, as the value after its label: "Escudos iniciales / +2. Cada uno".
   const std::u32string_view head = line.substr(0, blank);
-  const std::size_t sign = head.find_first_not_of(U"+-−×");
-  const bool number = sign != head.npos && IsDigit(head[sign]);
-  return afterASpace && !number && EndsASentence(head) && !EndsAPhrase(before) &&
+  const std::size_t sign = head.find_first_not_of(U"+-−×%");
+  if (sign != head.npos && IsDigit(head[sign]) && EndsASentence(head)) return false;
+  if (blank == line.size()) return kSentenceEnds.find(before.back()) == kSentenceEnds.npos;
+  // The last word of a sentence of several, on a line of the next sentence: "erwachte / sie. Niemals!".
+  return afterASpace && EndsASentence(head) && !EndsAPhrase(before) &&
          WordsBefore(before, before.size()) >= 2;
 }
 

@@ -42,9 +42,10 @@ std::vector<bool> ClauseEnds(std::u32string_view text, std::string_view locale);
 
 /// A line of a single word, in a script that spaces its words, that would look left on its own after the text
 /// `before` it, unless that text ends a sentence (". ! ? 。！？"; an ellipsis only pauses) or the line is a
-/// quotation of its own ("« Non »"); or a line that opens with the last word of a sentence begun two words or
-/// more before it ("erwachte / sie. Niemals!"). The layout and the check both ask this, so they agree on what
-/// a lone word is.
+/// quotation of its own ("« Non »") or a number that ends its sentence, the value after its label ("Chance de
+/// critique / +12 %."); or a line that opens with the last word of a sentence begun two words or more before
+/// it ("erwachte / sie. Niemals!"). The layout and the check both ask this, so they agree on what a lone word
+/// is.
 bool IsLoneWord(std::u32string_view line, std::u32string_view before);
 
 /// A paragraph's first line of a single word, in a script that spaces its words, over the `rest` of a

@@ -131,7 +131,7 @@ Follows WhatItFollows(std::span<const Cell> cells, size_t at) {
   constexpr std::u32string_view kWideSentence = U"。！？";
   constexpr std::u32string_view kWideClause = U"、，；：…";
   constexpr std::u32string_view kNarrowSentence = U".!?";
-  constexpr std::u32string_view kNarrowClause = U",;";
+  constexpr std::u32string_view kNarrowClause = U",;:";
   size_t end = at;
   while (end > 0 && cells[end - 1].IsBlank()) --end;
   if (end == 0) return Follows::Words;

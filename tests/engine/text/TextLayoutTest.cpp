@@ -97,9 +97,8 @@ TEST(TextLayoutTest, KeepsTogetherWhatATypesetterWould) {
       {"DE", "Bleibt diesmal tot.", "Bleibt diesmal", "Bleibt|diesmaltot."},
       {"DE", "Wäre der Anhänger wieder ganz, erwachte sie. Niemals!", "Wäre der Anhänger wieder",
        "WärederAnhängerwieder|ganz,erwachtesie.|Niemals!"},
-      // Nor a word alone at the head of a paragraph, where a tenth smaller it takes one line.
-      {"FR", "Chance de critique +12\u00a0%.", "Chance de critique +12\u00a0%",
-       "Chancedecritique+12\u00a0%."},
+      // Nor a word alone at the head of a paragraph, where the value may stand under its label.
+      {"FR", "Chance de critique +12\u00a0%.", "Chance de critique", "Chancedecritique|+12\u00a0%."},
       {"JA", "反撃に攻撃力の100%を上乗せ。", "反撃に攻撃力の100%を", "反撃に攻撃力の|100%を上乗せ。"},
       // A Japanese line ends with its clause, not with the conjunction that opens the next.
       {"JA", "石のように冷たい……だが生きている。", "石のように冷たい……だが",
