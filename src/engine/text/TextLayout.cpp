@@ -383,23 +383,16 @@ bool StrandsALetter(const TextLayout& layout, std::span<const Cell> cells) {
   return false;
 }
 
-/// A paragraph's last line of a single word under a line of several, a line of a single word between two
-/// that wrap, or one at the head of a paragraph that wraps, which no balancing could mend at this size, as
-/// "Glocken" under "Gasse der stummen" in a narrow box.
+/// A paragraph's last line of a single word under a line of several, or a line of a single word between two
+/// that wrap, which no balancing could mend at this size, as "Glocken" under "Gasse der stummen" in a narrow
+/// box. A word alone at the head of a paragraph is only balanced away: a text that grew wider on one line to
+/// mend it would push a balloon into what is beside it.
 bool LeavesAWordAlone(const TextLayout& layout, std::span<const Cell> cells) {
   for (std::size_t line = 1; line < layout.lines.size(); ++line) {
     const TextLayout::Line& each = layout.lines[line];
     const TextLayout::Line& above = layout.lines[line - 1];
     const bool last = line + 1 == layout.lines.size() || cells[each.first + each.count - 1].EndsLine();
     if (cells[above.first + above.count - 1].EndsLine()) continue;
-    const bool headsParagraph = above.first == 0 || cells[above.first - 1].EndsLine();
-    if (headsParagraph) {
-      size_t end = each.first;
-      while (end < cells.size() && !cells[end].EndsLine()) ++end;
-      if (IsLoneFirstWord(CodesOf(cells.subspan(above.first, above.count)),
-                          CodesOf(cells.subspan(each.first, end - each.first))))
-        return true;
-    }
     const bool alone =
         last ? StandsAlone(cells, above.first, each.first, each.count)
              : IsLoneWord(CodesOf(cells.subspan(each.first, each.count)), CodesOf(cells.first(each.first)));
