@@ -385,14 +385,20 @@ bool StrandsALetter(const TextLayout& layout, std::span<const Cell> cells) {
 
 /// A paragraph's last line of a single word under a line of several, or a line of a single word between two
 /// that wrap, which no balancing could mend at this size, as "Glocken" under "Gasse der stummen" in a narrow
-/// box. A word alone at the head of a paragraph is only balanced away: a text that grew wider on one line to
-/// mend it would push a balloon into what is beside it.
-bool LeavesAWordAlone(const TextLayout& layout, std::span<const Cell> cells) {
+/// box; with `head`, one at the head of a paragraph too.
+bool LeavesAWordAlone(const TextLayout& layout, std::span<const Cell> cells, bool head) {
   for (std::size_t line = 1; line < layout.lines.size(); ++line) {
     const TextLayout::Line& each = layout.lines[line];
     const TextLayout::Line& above = layout.lines[line - 1];
     const bool last = line + 1 == layout.lines.size() || cells[each.first + each.count - 1].EndsLine();
     if (cells[above.first + above.count - 1].EndsLine()) continue;
+    if (head && (above.first == 0 || cells[above.first - 1].EndsLine())) {
+      size_t end = each.first;
+      while (end < cells.size() && !cells[end].EndsLine()) ++end;
+      if (IsLoneFirstWord(CodesOf(cells.subspan(above.first, above.count)),
+                          CodesOf(cells.subspan(each.first, end - each.first))))
+        return true;
+    }
     const bool alone =
         last ? StandsAlone(cells, above.first, each.first, each.count)
              : IsLoneWord(CodesOf(cells.subspan(each.first, each.count)), CodesOf(cells.first(each.first)));
@@ -401,9 +407,11 @@ bool LeavesAWordAlone(const TextLayout& layout, std::span<const Cell> cells) {
   return false;
 }
 
-/// No letter stranded and no word alone.
-bool ReadsWell(const TextLayout& layout, std::span<const Cell> cells) {
-  return !StrandsALetter(layout, cells) && !LeavesAWordAlone(layout, cells);
+/// No letter stranded and no word alone. A word alone at the head of a paragraph counts only in a box of
+/// fixed height: one that grows with its text, as a balloon does, would grow wider with the one longer line
+/// that mends it, into what is beside it.
+bool ReadsWell(const TextLayout& layout, std::span<const Cell> cells, Vec2 box) {
+  return !StrandsALetter(layout, cells) && !LeavesAWordAlone(layout, cells, box.y > 0);
 }
 
 /// How small a text may shrink to read well, to the nearest pixel: to keep a letter or a word from standing
@@ -421,7 +429,7 @@ TextLayout Fit(std::span<const Cell> cells, const TextStyle& style, Vec2 box) {
   for (float size = style.size;; size = std::max(size - 1, style.minSize)) {
     TextLayout layout = LayOutAt(size, cells, style, box);
     const bool fits = !layout.overflows;
-    if (fits && (!style.wrap || ReadsWell(layout, cells))) return layout;
+    if (fits && (!style.wrap || ReadsWell(layout, cells, box))) return layout;
     if (fits && !lonely) lonely = std::move(layout);
     if (lonely && size - 1 < LeastSizeToReadWell(style)) return *lonely;
     if (size <= style.minSize) return lonely ? *lonely : layout;
@@ -443,7 +451,7 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box)
     return !loose.overflows && (layout.overflows || loose.fittedSize > layout.fittedSize) ? loose : layout;
   for (float size = layout.fittedSize; size >= least && layout.lines.size() > loose.lines.size(); --size) {
     TextLayout smaller = LayOutAt(size, cells, style, box);
-    if (!smaller.overflows && smaller.lines.size() <= loose.lines.size() && ReadsWell(smaller, cells))
+    if (!smaller.overflows && smaller.lines.size() <= loose.lines.size() && ReadsWell(smaller, cells, box))
       return smaller;
   }
   return layout;
