@@ -79,9 +79,13 @@ Label& AddText(Node& parent, const std::string& key, Vec2 at, Vec2 box, TextLook
 }
 
 void ShareOneSize(std::span<Label* const> labels) {
-  float size = std::numeric_limits<float>::max();
-  for (const Label* label : labels) size = std::min(size, label->FittedSize());
-  for (Label* label : labels) label->style.size = size;
+  // A wrapped text may break otherwise at the smaller size and shrink again, so until they agree.
+  for (;;) {
+    float size = std::numeric_limits<float>::max();
+    for (const Label* label : labels) size = std::min(size, label->FittedSize());
+    if (std::ranges::all_of(labels, [&](const Label* label) { return label->FittedSize() == size; })) return;
+    for (Label* label : labels) label->style.size = size;
+  }
 }
 
 Button& AddButton(Node& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size) {

@@ -3,7 +3,9 @@
 #include "foundation/data/DataManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Setup.h"
+#include "playtest/Sight.h"
 #include "playtest/checks/Checks.h"
+#include "scenes/Widgets.h"
 #include "support/GameFixture.h"
 
 namespace vorne::playtest {
@@ -64,7 +66,8 @@ TEST(LineFaultsTest, FindsBreaksThatALanguageWouldNotMake) {
       {"JA",
        "撃破数75の地点から戦いを始められるようになりました。",
        {"撃破数75の地点から戦いを始められ", "るようになりました。"},
-       {"breaks inside a phrase: いを始められ|るようになり"}},
+       {"could end with its clause: 5の地点から|戦いを始めら",
+        "breaks inside a phrase: いを始められ|るようになり"}},
       {"JA",
        "轟音の荒くれ者。スキルショットで道を開く。",
        {"轟音の荒くれ者。スキルショットで道を開", "く。"},
@@ -128,6 +131,28 @@ TEST(LineFaultsTest, FindsBreaksThatALanguageWouldNotMake) {
        {"Контрудар наносит ещё", "100%", "вашей атаки."},
        {"leaves the word \"100%\" alone between \"Контрудар наносит ещё\" and \"вашей атаки.\"",
         "parts a number from the word after it:  100% |вашей "}},
+      // The last word of a sentence alone at the head of the next.
+      {"DE",
+       "Wäre der Anhänger wieder ganz, erwachte sie. Niemals!",
+       {"Wäre der Anhänger", "wieder ganz, erwachte", "sie. Niemals!"},
+       {"leaves the word \"sie.\" alone under \"wieder ganz, erwachte\""}},
+      {"DE",
+       "Wäre der Anhänger wieder ganz, erwachte sie. Niemals!",
+       {"Wäre der Anhänger", "wieder ganz, erwachte sie.", "Niemals!"},
+       {}},
+      // A first line of one word, where the next line could give it one and keep two.
+      {"ES",
+       "Cada acierto aleja la oscuridad.",
+       {"Cada", "acierto aleja la oscuridad."},
+       {"leaves the word \"Cada\" alone above \"acierto aleja la oscuridad.\""}},
+      {"FR", "Chance de critique +12\u00a0%.", {"Chance", "de critique +12\u00a0%."}, {}},
+      {"DE", "Bleibt diesmal tot.", {"Bleibt", "diesmal tot."}, {}},
+      // A Japanese line that could end with its clause.
+      {"JA",
+       "ペンダントが揃えば女が目覚める。",
+       {"ペンダントが揃えば女が", "目覚める。"},
+       {"could end with its clause: ントが揃えば|女が目覚める"}},
+      {"JA", "ペンダントが揃えば女が目覚める。", {"ペンダントが揃えば", "女が目覚める。"}, {}},
       {"JA",
        "エリーゼ！　石のように冷たい……だが生きている。",
        {"エリーゼ！", "石のように冷たい……だが", "生きている。"},
@@ -142,6 +167,10 @@ TEST(LineFaultsTest, FindsBreaksThatALanguageWouldNotMake) {
        {"Tenez bon trois coups", "à"},
        {"leaves \"à\" alone on the last line"}},
       {"DE", "Trefferchance +5%.", {"Trefferchance", "+5%."}, {}},
+      // A box too narrow for any two of its words.
+      {"DE", "Kritische Trefferchance +5%.", {"Kritische", "Trefferchance", "+5%."}, {}},
+      // A value may stand under its label.
+      {"DE", "Kritische Trefferchance +5%.", {"Kritische Trefferchance", "+5%."}, {}},
       {"DE",
        "Kritische Trefferchance 5%.",
        {"Kritische Trefferchance", "5%."},
@@ -240,6 +269,24 @@ TEST_F(CheckTest, RefusesTheWrongMarksInACellAndInADrawnLabel) {
   EXPECT_TRUE(errors[0].ends_with(
       "\"Tempo 3.6 /s\" writes \"3.6\", but DE parts thousands with \".\" and decimals with \",\""))
       << errors[0];
+}
+
+// The gallery asks whether the words that the line above could give would fit, at the label's own size and
+// in its own box.
+TEST_F(CheckTest, HoldsALabelOnlyToTheBreaksThatItsBoxAllows) {
+  _setup.language = LanguageNamed("DE");
+  LaunchToTitle();
+  const std::string kText = "Viele heiße Läufe laden Spezialschüsse früher.";
+  Label& label = AddLabel(game().world().root(), "Skill", kText, {0, 0}, {0, 0}, {.size = 24, .wrap = true});
+  // It may not shrink to make room.
+  label.style.minSize = label.style.size;
+  const float width = LayOutText("laden Spezialschüsse", {.size = 24}, {0, 0}).size.x + 1;
+  label.node().size = Vec2{width, 300} * label.node().pixel();
+  const std::vector<std::string> lines{"Viele heiße Läufe", "laden Spezialschüsse", "früher."};
+  ASSERT_EQ(LinesOf(label), lines);
+  EXPECT_EQ(LineFaults("DE", kText, lines),
+            std::vector<std::string>{"leaves the word \"früher.\" alone under \"laden Spezialschüsse\""});
+  EXPECT_EQ(LineFaultsOf(label), std::vector<std::string>());
 }
 
 TEST_F(CheckTest, FailsOnATextOrASoundThatOnlyTheCodeHas) {

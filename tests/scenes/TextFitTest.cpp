@@ -105,6 +105,18 @@ class TextFitTest : public GameFixture, public testing::WithParamInterface<const
     }
   }
 
+  /// Read one after another along the road, the stage names share one size.
+  void TryTheSkipMap() {
+    std::vector<const Label*> names;
+    for (const Label* label : root().Require("SkipMap").GetAllBelow<Label>())
+      if (label->node().name == "Stage") names.push_back(label);
+    ASSERT_EQ(names.size(), Data()._stageSplit.size());
+    for (const Label* name : names) {
+      EXPECT_EQ(name->FittedSize(), names[0]->FittedSize()) << name->text();
+      ExpectLegible(*name);
+    }
+  }
+
   void TryTheGoals() {
     const AchivemantItemInfo& row = *root().GetBelow<AchivemantItemInfo>();
     for (const char* stem : {"TEXT_GOAL_", "TEXT_DAILY_"}) ExpectRoomFor(*row._descText, stem);
@@ -139,6 +151,7 @@ TEST_P(TextFitTest, EveryTextHasRoom) {
   _setup.language = playtest::LanguageNamed(GetParam());
   LaunchToTitle();
   TryTheShop();
+  TryTheSkipMap();
   ExpectAllLegible(root());
   TryTheGoals();
 

@@ -19,6 +19,11 @@ struct Overrides {
   using Given = std::pair<const Setting*, std::string>;
   std::vector<Given> given;
 
+  /// Whether a language is among them.
+  bool NameALanguage() const;
+  /// With each language that a player can have, or only the one named among them, and that language's column.
+  std::vector<std::pair<Overrides, std::string>> InEachLanguage() const;
+
   Setup Over(Setup setup = {}) const {
     // Those that only the environment sets; the rest are settings of their own.
     setup.game.saveKey = environment.saveKey;

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <ranges>
 #include <set>
 
 #include "app/Options.h"
@@ -46,7 +47,30 @@ int DrawRigs(const fs::path& folder) {
   return pictures;
 }
 
+const Setting& LanguageSetting() {
+  return *std::ranges::find(Settings(), std::string_view("language"), &Setting::name);
+}
+
 }  // namespace
+
+bool Overrides::NameALanguage() const {
+  return std::ranges::count(given, &LanguageSetting(), &Given::first) > 0;
+}
+
+std::vector<std::pair<Overrides, std::string>> Overrides::InEachLanguage() const {
+  const auto named = std::ranges::find(given | std::views::reverse, &LanguageSetting(), &Given::first);
+  if (named != given.rend()) return {{*this, named->second}};
+  std::vector<std::pair<Overrides, std::string>> each;
+  for (int language = 0; language < kLanguages; ++language) {
+    const std::string column = LocalTextData::ColumnOf(static_cast<ZQ::ZQ_LANGUAGE>(language));
+    // A player whose system is set to Italian reads English.
+    if (column == "IT") continue;
+    Overrides inColumn = *this;
+    inColumn.given.emplace_back(&LanguageSetting(), column);
+    each.emplace_back(std::move(inColumn), column);
+  }
+  return each;
+}
 
 Tally RunScript(const Overrides& overrides, const fs::path& file, const fs::path& pictureFolder) {
   const Outcome outcome = Play(overrides, file, pictureFolder);
@@ -65,18 +89,10 @@ Tally RunGallery(const Overrides& overrides, const fs::path& journeyFolder, cons
   if (journeys.empty()) throw std::runtime_error("there are no journeys in " + journeyFolder.string());
 
   // Unless one language is asked for, each that a player can have gets a folder of its own.
-  const Setting& language = *std::ranges::find(Settings(), std::string_view("language"), &Setting::name);
-  const bool oneLanguage = std::ranges::count(overrides.given, &language, &Overrides::Given::first) > 0;
   std::vector<std::pair<Overrides, fs::path>> runs;
-  if (oneLanguage) runs.emplace_back(overrides, pictureFolder);
-  for (int each = 0; !oneLanguage && each < kLanguages; ++each) {
-    const std::string column = LocalTextData::ColumnOf(static_cast<ZQ::ZQ_LANGUAGE>(each));
-    // A player whose system is set to Italian reads English.
-    if (column == "IT") continue;
-    Overrides inColumn = overrides;
-    inColumn.given.emplace_back(&language, column);
-    runs.emplace_back(std::move(inColumn), pictureFolder / column);
-  }
+  for (auto& [settings, column] : overrides.InEachLanguage())
+    runs.emplace_back(std::move(settings),
+                      overrides.NameALanguage() ? pictureFolder : pictureFolder / column);
 
   Tally tally;
   int pictures = 0;

@@ -111,7 +111,7 @@ const WordList* ShortWordsOf(std::string_view language) {
       {"es", WordList(U"el la los las de del al y o a en un una")},
       {"pt", WordList(U"o a os as de do da dos das e em um uma no na")},
       {"it", WordList(U"il lo la i gli le un uno una di del da a e in")},
-      {"ru", WordList(U"в на за со с к о у и а по от до")},
+      {"ru", WordList(U"в на за со с к о у и а по от до не")},
   };
   const auto found = std::ranges::find(kShortWords, language, [](const auto& each) { return each.first; });
   return found == std::end(kShortWords) ? nullptr : &found->second;
@@ -177,6 +177,41 @@ bool IsBareNumber(std::u32string_view word) {
 std::u32string_view AfterElision(std::u32string_view word) {
   const std::size_t mark = word.find_last_of(U"'\u2019");
   return mark == std::u32string_view::npos ? word : word.substr(mark + 1);
+}
+
+/// The marks that close a quotation or a bracket, which may follow a sentence's own mark.
+bool ClosesAQuote(char32_t code) {
+  const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(code)));
+  return type == U_END_PUNCTUATION || type == U_FINAL_PUNCTUATION || code == U'"';
+}
+
+/// Ends with ". ! ?" or their wide forms, before any closing quotes: "tot.", "sie.«".
+bool EndsASentence(std::u32string_view word) {
+  constexpr std::u32string_view kSentenceEnds = U".!?。！？";
+  while (!word.empty() && (ClosesAQuote(word.back()) || HoldsTogether(word.back()))) word.remove_suffix(1);
+  return !word.empty() && kSentenceEnds.find(word.back()) != kSentenceEnds.npos;
+}
+
+/// Ends a sentence or a clause, or pauses: after it a line may begin anew.
+bool EndsAPhrase(std::u32string_view word) {
+  constexpr std::u32string_view kPauses = U",;:…—–、，；：";
+  return EndsASentence(word) || (!word.empty() && kPauses.find(word.back()) != kPauses.npos);
+}
+
+/// How many words of its sentence `text` holds before character `end`: back to the last sentence's end or
+/// the paragraph's start.
+std::size_t WordsBefore(std::u32string_view text, std::size_t end) {
+  std::size_t words = 0;
+  for (std::size_t at = end; at > 0;) {
+    const std::size_t begin = text.substr(0, at).find_last_of(U" \u3000\n");
+    const std::u32string_view word =
+        text.substr(begin == text.npos ? 0 : begin + 1, at - (begin == text.npos ? 0 : begin + 1));
+    if (!word.empty() && EndsASentence(word)) break;
+    words += word.empty() ? 0 : 1;
+    if (begin == text.npos || text[begin] == U'\n') break;
+    at = begin;
+  }
+  return words;
 }
 
 /// The word, up to the blanks on either side, that holds character `at`.
@@ -255,9 +290,13 @@ const char* ForbiddenBreak(std::u32string_view text, std::size_t at, std::string
   return ForbiddenIn(text, at, LanguageOf(locale));
 }
 
-std::vector<bool> ClauseEnds(std::u32string_view text) {
+bool BreaksBetweenPhrases() { return LanguageIs(ChosenLocale(), "ja"); }
+
+std::vector<bool> ClauseEnds(std::u32string_view text) { return ClauseEnds(text, ChosenLocale()); }
+
+std::vector<bool> ClauseEnds(std::u32string_view text, std::string_view locale) {
   std::vector<bool> ends(text.size(), false);
-  if (LanguageOf(ChosenLocale()) != "ja") return ends;
+  if (LanguageOf(locale) != "ja") return ends;
   for (std::size_t i = 1; i < text.size(); ++i)
     ends[i] = !JapaneseClauseEnds().EndOf(text.substr(0, i)).empty();
   return ends;
@@ -276,11 +315,37 @@ bool PartsNumberFromUnit(std::u32string_view text, std::size_t at) {
 bool IsLoneWord(std::u32string_view line, std::u32string_view before) {
   constexpr std::u32string_view kSentenceEnds = U".!?。！？";
   while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+  const bool afterASpace = !before.empty() && IsBlank(before.back());
   while (!before.empty() && IsBlank(before.back())) before.remove_suffix(1);
   if (line.empty() || before.empty() || IsWideScript(line.front())) return false;
-  if (std::ranges::any_of(line, IsBlank)) return false;
-  return kSentenceEnds.find(before.back()) == kSentenceEnds.npos;
+  // A quotation, as "« Non »", stands on its own as a sentence does.
+  const auto opens = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(line.front())));
+  if (opens == U_START_PUNCTUATION || opens == U_INITIAL_PUNCTUATION) return false;
+  // A number that ends its sentence stands on its own, as the value after its label: "Chance de critique /
+  // +12 %.", "Escudos iniciales / +2. Cada uno".
+  const std::size_t blank = std::ranges::find_if(line, IsBlank) - line.begin();
+  const std::u32string_view head = line.substr(0, blank);
+  const std::size_t sign = head.find_first_not_of(U"+-−×%");
+  if (sign != head.npos && IsDigit(head[sign]) && EndsASentence(head)) return false;
+  if (blank == line.size()) return kSentenceEnds.find(before.back()) == kSentenceEnds.npos;
+  // The last word of a sentence of several, on a line of the next sentence: "erwachte / sie. Niemals!".
+  return afterASpace && EndsASentence(head) && !EndsAPhrase(before) &&
+         WordsBefore(before, before.size()) >= 2;
 }
+
+bool IsLoneFirstWord(std::u32string_view line, std::u32string_view rest) {
+  while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+  while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
+  // Several words, not a word and a mark: "Bien / joué !" is two words.
+  std::size_t words = 0;
+  for (std::size_t at = 0; at < rest.size(); ++at)
+    words += IsLetter(rest[at]) && (at == 0 || IsBlank(rest[at - 1])) ? 1 : 0;
+  if (words < 2 || !EndsASentence(rest)) return false;
+  // As a word after a sentence's end would be, but for one that ends a sentence or pauses itself.
+  return !line.empty() && IsLoneWord(line, U"-") && !EndsAPhrase(line);
+}
+
+bool HoldsTogether(char32_t code) { return code == U'\u00a0' || code == U'\u202f' || code == U'\u2060'; }
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000' || code == U'\n'; }
 

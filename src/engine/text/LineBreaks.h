@@ -31,14 +31,31 @@ bool PartsNumberFromUnit(std::u32string_view text, std::size_t at);
 /// hyphen, a line that opens with a minus sign. They only take away breaks that the locale's own rules allow.
 const char* ForbiddenBreak(std::u32string_view text, std::size_t at, std::string_view locale);
 
+/// The chosen locale breaks lines only between phrases, as Japanese does: a phrase is as whole as a word.
+bool BreaksBetweenPhrases();
+
 /// Where a clause of the chosen locale ends without a mark: `result[i]` says whether one ends before
 /// character `i`, as after the Japanese 揃えば or 地点から. A line reads best when it ends there.
 std::vector<bool> ClauseEnds(std::u32string_view text);
+/// The same in `locale`.
+std::vector<bool> ClauseEnds(std::u32string_view text, std::string_view locale);
 
 /// A line of a single word, in a script that spaces its words, that would look left on its own after the text
-/// `before` it, unless that text ends a sentence (". ! ? 。！？"; an ellipsis only pauses). The layout and
-/// the check both ask this, so they agree on what a lone word is.
+/// `before` it, unless that text ends a sentence (". ! ? 。！？"; an ellipsis only pauses) or the line is a
+/// quotation of its own ("« Non »") or a number that ends its sentence, the value after its label ("Chance de
+/// critique / +12 %."); or a line that opens with the last word of a sentence begun two words or more before
+/// it ("erwachte / sie. Niemals!"). The layout and the check both ask this, so they agree on what a lone word
+/// is.
 bool IsLoneWord(std::u32string_view line, std::u32string_view before);
+
+/// A paragraph's first line of a single word, in a script that spaces its words, over the `rest` of a
+/// sentence of several: "Cada / acierto aleja la oscuridad.". One that ends a sentence or pauses, as
+/// "Elise…", stands on its own, and a name, which ends with no mark, breaks best after its head: "Calle / de
+/// las campanas mudas".
+bool IsLoneFirstWord(std::u32string_view line, std::u32string_view rest);
+
+/// A space that holds the words on either side together, as French puts before "!" and inside « ».
+bool HoldsTogether(char32_t code);
 
 /// A space that a line drops where it breaks: a space, an ideographic space or a written line break.
 bool IsBlank(char32_t code);

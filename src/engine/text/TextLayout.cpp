@@ -131,7 +131,7 @@ Follows WhatItFollows(std::span<const Cell> cells, size_t at) {
   constexpr std::u32string_view kWideSentence = U"。！？";
   constexpr std::u32string_view kWideClause = U"、，；：…";
   constexpr std::u32string_view kNarrowSentence = U".!?";
-  constexpr std::u32string_view kNarrowClause = U",;";
+  constexpr std::u32string_view kNarrowClause = U",;:";
   size_t end = at;
   while (end > 0 && cells[end - 1].IsBlank()) --end;
   if (end == 0) return Follows::Words;
@@ -193,6 +193,12 @@ bool StandsAlone(std::span<const Cell> cells, size_t before, size_t last, size_t
 /// A paragraph's line after its first that holds a single word, as "laden" in "Viele heiße Läufe / laden /
 /// Spezialschüsse früher.", or a last line that stands alone.
 bool HasALoneWord(std::span<const Cell> cells, const std::vector<LineEnd>& lines, size_t first) {
+  size_t end = first;
+  for (const LineEnd& line : lines) end += line.count;
+  if (lines.size() > 1 &&
+      IsLoneFirstWord(CodesOf(cells.subspan(first, lines[0].count)),
+                      CodesOf(cells.subspan(first + lines[0].count, end - first - lines[0].count))))
+    return true;
   for (size_t line = 1, start = first + lines[0].count; line < lines.size(); start += lines[line++].count) {
     const bool last = line + 1 == lines.size();
     const size_t before = start - lines[line - 1].count;
@@ -239,8 +245,12 @@ std::optional<std::vector<LineEnd>> Balance(std::span<const Cell> cells, const s
         if (before == kNone || taken > width + kTolerance) continue;
         const std::u32string_view line = std::u32string_view(codes).substr(points[i], points[j] - points[i]);
         const bool lone = l > 0 && IsLoneWord(line, std::u32string_view(codes).substr(0, points[i]));
+        // A word alone at the head of a paragraph, over this line, reads better than one left at its end.
+        const bool loneFirst =
+            l == 1 && IsLoneFirstWord(std::u32string_view(codes).substr(first, points[i] - first),
+                                      std::u32string_view(codes).substr(points[i]));
         const float slack = last ? 0 : width - taken;
-        const float each = slack * slack + (lone ? kLone : 0);
+        const float each = slack * slack + (lone ? kLone : 0) + (loneFirst ? kLone / 2 : 0);
         if (before + each < cost[l][j]) {
           cost[l][j] = before + each;
           from[l][j] = i;
@@ -258,15 +268,19 @@ std::optional<std::vector<LineEnd>> Balance(std::span<const Cell> cells, const s
   return balanced;
 }
 
-/// Less than a line needs so as not to look left behind at the end of its paragraph, though no fault: three
-/// characters of the scripts whose every character is a syllable or a word, unless they are a sentence of
-/// their own; or a number alone.
+/// Less than a line needs so as not to look left behind at the end of its paragraph, though no fault: fewer
+/// than three characters of the scripts whose every character is a syllable or a word, or a single Japanese
+/// phrase (`上乗せ。`), unless they are a sentence of their own; or a number alone.
 bool LooksLeftBehind(std::span<const Cell> cells, size_t last, size_t count) {
-  constexpr size_t kWideCompany = 4;
+  constexpr size_t kWideCompany = 3;
   const std::span<const Cell> line = cells.subspan(last, count);
   // Korean spaces its words, so a last line of one word is left behind in it as in the others.
   const bool wide = IsWideScript(line.front().glyph.code) && CountSpaces(line) == 0;
-  if (wide) return CountLetters(line) < kWideCompany && !FollowsClause(cells, last);
+  if (wide && FollowsClause(cells, last)) return false;
+  const bool onePhrase =
+      BreaksBetweenPhrases() &&
+      std::ranges::none_of(line.first(count - 1), [](const Cell& cell) { return cell.mayBreakAfter; });
+  if (wide) return CountLetters(line) < kWideCompany || onePhrase;
   return std::ranges::all_of(line, [](const Cell& cell) {
     return !IsLetter(cell.glyph.code) || (cell.glyph.code >= U'0' && cell.glyph.code <= U'9');
   });
@@ -371,13 +385,20 @@ bool StrandsALetter(const TextLayout& layout, std::span<const Cell> cells) {
 
 /// A paragraph's last line of a single word under a line of several, or a line of a single word between two
 /// that wrap, which no balancing could mend at this size, as "Glocken" under "Gasse der stummen" in a narrow
-/// box.
-bool LeavesAWordAlone(const TextLayout& layout, std::span<const Cell> cells) {
+/// box; with `head`, one at the head of a paragraph too.
+bool LeavesAWordAlone(const TextLayout& layout, std::span<const Cell> cells, bool head) {
   for (std::size_t line = 1; line < layout.lines.size(); ++line) {
     const TextLayout::Line& each = layout.lines[line];
     const TextLayout::Line& above = layout.lines[line - 1];
     const bool last = line + 1 == layout.lines.size() || cells[each.first + each.count - 1].EndsLine();
     if (cells[above.first + above.count - 1].EndsLine()) continue;
+    if (head && (above.first == 0 || cells[above.first - 1].EndsLine())) {
+      size_t end = each.first;
+      while (end < cells.size() && !cells[end].EndsLine()) ++end;
+      if (IsLoneFirstWord(CodesOf(cells.subspan(above.first, above.count)),
+                          CodesOf(cells.subspan(each.first, end - each.first))))
+        return true;
+    }
     const bool alone =
         last ? StandsAlone(cells, above.first, each.first, each.count)
              : IsLoneWord(CodesOf(cells.subspan(each.first, each.count)), CodesOf(cells.first(each.first)));
@@ -386,29 +407,31 @@ bool LeavesAWordAlone(const TextLayout& layout, std::span<const Cell> cells) {
   return false;
 }
 
-/// No letter stranded and no word alone.
-bool ReadsWell(const TextLayout& layout, std::span<const Cell> cells) {
-  return !StrandsALetter(layout, cells) && !LeavesAWordAlone(layout, cells);
+/// No letter stranded and no word alone. A word alone at the head of a paragraph counts only in a box of
+/// fixed height: one that grows with its text, as a balloon does, would grow wider with the one longer line
+/// that mends it, into what is beside it.
+bool ReadsWell(const TextLayout& layout, std::span<const Cell> cells, Vec2 box) {
+  return !StrandsALetter(layout, cells) && !LeavesAWordAlone(layout, cells, box.y > 0);
 }
 
-/// As large as it fits, from the style's size down. A text shrinks a little more where that keeps a letter
-/// or a word from standing alone on a line.
+/// How small a text may shrink to read well, to the nearest pixel: to keep a letter or a word from standing
+/// alone on a line, to keep words together, and to take no more lines than its language's breaks alone would
+/// break it into.
+float LeastSizeToReadWell(const TextStyle& style) {
+  constexpr float kShrinkToReadWell = 0.9f;
+  return std::round(style.size * kShrinkToReadWell);
+}
+
+/// As large as it fits, from the style's size down, and a little smaller where that keeps a letter or a word
+/// from standing alone on a line.
 TextLayout Fit(std::span<const Cell> cells, const TextStyle& style, Vec2 box) {
-  constexpr float kShrinkForALetter = 0.85f;
-  constexpr float kShrinkForAWord = 0.9f;
   std::optional<TextLayout> lonely;
-  float least = 0;
   for (float size = style.size;; size = std::max(size - 1, style.minSize)) {
     TextLayout layout = LayOutAt(size, cells, style, box);
-    const bool fits = !layout.overflows && style.wrap;
-    const bool letter = fits && StrandsALetter(layout, cells);
-    const bool word = fits && !letter && LeavesAWordAlone(layout, cells);
-    if (!layout.overflows && !letter && !word) return layout;
-    if ((letter || word) && !lonely) {
-      least = letter ? style.size * kShrinkForALetter : std::round(style.size * kShrinkForAWord);
-      lonely = std::move(layout);
-    }
-    if (lonely && size - 1 < least) return *lonely;
+    const bool fits = !layout.overflows;
+    if (fits && (!style.wrap || ReadsWell(layout, cells, box))) return layout;
+    if (fits && !lonely) lonely = std::move(layout);
+    if (lonely && size - 1 < LeastSizeToReadWell(style)) return *lonely;
     if (size <= style.minSize) return lonely ? *lonely : layout;
   }
 }
@@ -416,20 +439,19 @@ TextLayout Fit(std::span<const Cell> cells, const TextStyle& style, Vec2 box) {
 }  // namespace
 
 TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box) {
-  // Keeping words together may cost the text a tenth of its size, to the nearest pixel, no more. It shrinks
-  // that much rather than take more lines than the language alone would break it into. A box too narrow
-  // for the rules at that size gets the breaks of the language alone, and the gallery's check tells of it.
-  constexpr float kShrinkToKeepTogether = 0.9f;
+  // It shrinks rather than take more lines than the language alone would break it into. A box too narrow
+  // for the rules at the least size gets the breaks of the language alone, and the gallery's check tells of
+  // it.
   const std::vector<Cell> cells = Measure(markup, style, true);
   TextLayout layout = Fit(cells, style, box);
   if (!style.wrap) return layout;
   const TextLayout loose = Fit(Measure(markup, style, false), style, box);
-  const float least = std::round(style.size * kShrinkToKeepTogether);
+  const float least = LeastSizeToReadWell(style);
   if (layout.overflows || layout.fittedSize < least)
     return !loose.overflows && (layout.overflows || loose.fittedSize > layout.fittedSize) ? loose : layout;
   for (float size = layout.fittedSize; size >= least && layout.lines.size() > loose.lines.size(); --size) {
     TextLayout smaller = LayOutAt(size, cells, style, box);
-    if (!smaller.overflows && smaller.lines.size() <= loose.lines.size() && ReadsWell(smaller, cells))
+    if (!smaller.overflows && smaller.lines.size() <= loose.lines.size() && ReadsWell(smaller, cells, box))
       return smaller;
   }
   return layout;

@@ -27,16 +27,16 @@ constexpr float kButtonsY = -285;
 
 Vec2 PlaceOfPoint(int index) { return {index * kPitch, kPointHeights[index % kLands]}; }
 
-/// The land that follows a point, under the name of its stage.
-void AddLand(Node& road, int point) {
+/// The land that follows a point, under the name of its stage, which is as wide as the land but for a gap
+/// that keeps it clear of its neighbours' names.
+Label& AddLand(Node& road, int point) {
+  constexpr float kGapBetweenNames = 8;
   const bool last = point == kWaves;
   const float width = last ? kLeadOut : kPitch;
   const std::string sprite = "map/land_" + std::to_string(last ? kLands : point % kLands);
   Node& land = AddImage(road, "Land", sprite, {point * kPitch + width / 2, 0}).node();
-  // Nearly as wide as its land: "Gasse / der stummen Glocken" takes the width, as German keeps "der" with
-  // the word after it.
-  AddLabel(land, "Stage", StageName(point), {0, 160}, {width - 8, 52},
-           {.size = 19, .color = Map::ColorTextButtonClear, .wrap = true, .outline = 0});
+  return AddLabel(land, "Stage", StageName(point), {0, 160}, {width - kGapBetweenNames, 52},
+                  {.size = 19, .color = Map::ColorTextButtonClear, .wrap = true, .outline = 0});
 }
 
 void AddPoint(Node& road, int index, Map& map) {
@@ -79,7 +79,10 @@ void AddRoad(Node& parchment, Map& map) {
 
   Node& road = map._miniMapObject->AddChild("Points", {kLeadIn, 0});
   AddImage(road, "Compass", "map/compass", {-62, 70});
-  for (int i = 0; i <= kWaves; ++i) AddLand(road, i);
+  // Read one after another along the road, the names share the size of the one that had to shrink most.
+  std::vector<Label*> names;
+  for (int i = 0; i <= kWaves; ++i) names.push_back(&AddLand(road, i));
+  ShareOneSize(names);
   for (int i = 0; i <= kWaves; ++i) AddPoint(road, i, map);
   AddCursor(road, map);
   map._gradationLeft = AddEdgeShade(view, -1);

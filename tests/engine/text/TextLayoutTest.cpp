@@ -42,7 +42,8 @@ TEST(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
       {"en_US", "hold your ground", "hold your g", "holdyour|ground"},
       {"en_US", "one\n\ntwo", "one two", "one||two"},
       {"FR", "Bien joué !", "Bien joué", "Bien|joué!"},
-      {"FR", "Il dit «\u202fNon\u202f»", "Il dit «\u202fNon", "Il|dit«\u202fNon\u202f»"},
+      // A quotation may stand on a line of its own.
+      {"FR", "Il dit «\u202fNon\u202f»", "Il dit «\u202fNon", "Ildit|«\u202fNon\u202f»"},
       {"FR", "Tiens bon\u00a0!", "Tiens bon", "Tiens|bon\u00a0!"},
       {"zh_TW", "所需命中 -3 次。", "命中 -3 次。", "所需|命中-3次。"},
       {"zh_TW", "完美格擋判定 +0.05 秒。", "完美格擋判定 +0.05", "完美格擋判定|+0.05秒。"},
@@ -69,6 +70,7 @@ TEST(TextLayoutTest, KeepsTogetherWhatATypesetterWould) {
       {"PT", "Os canos quentes carregam o tiro especial.", "Os canos quentes carregam o",
        "Oscanosquentescarregam|otiroespecial."},
       {"RU", "Следи за клинком.", "за клинком.", "Следи|заклинком."},
+      {"RU", "Почему ты не хочешь забыть?", "не хочешь забыть?", "Почемуты|нехочешьзабыть?"},
       {"en_US", "Fire a shot", "Fire a", "Fire|ashot"},
       // A number with the word after it, and a Korean bound noun with its verb.
       {"DE", "Du beginnst bei 75 besiegten Gegnern.", "Du beginnst bei 75",
@@ -90,8 +92,13 @@ TEST(TextLayoutTest, KeepsTogetherWhatATypesetterWould) {
       {"PT", "Brejo do Fogo-Fátuo", "Brejo do Fogo-", "Brejo|doFogo-Fátuo"},
       // No line opens with a minus sign.
       {"zh_CN", "装填技能弹所需命中 -3 次。", "装填技能弹所需命中", "装填技能弹所需|命中-3次。"},
-      // Nor a word alone on the last line, where the line above can give it one.
+      // Nor a word alone on the last line, where the line above can give it one, nor the last word of a
+      // sentence alone at the head of the next.
       {"DE", "Bleibt diesmal tot.", "Bleibt diesmal", "Bleibt|diesmaltot."},
+      {"DE", "Wäre der Anhänger wieder ganz, erwachte sie. Niemals!", "Wäre der Anhänger wieder",
+       "WärederAnhängerwieder|ganz,erwachtesie.|Niemals!"},
+      // Nor a word alone at the head of a paragraph, where the value may stand under its label.
+      {"FR", "Chance de critique +12\u00a0%.", "Chance de critique", "Chancedecritique|+12\u00a0%."},
       {"JA", "反撃に攻撃力の100%を上乗せ。", "反撃に攻撃力の100%を", "反撃に攻撃力の|100%を上乗せ。"},
       // A Japanese line ends with its clause, not with the conjunction that opens the next.
       {"JA", "石のように冷たい……だが生きている。", "石のように冷たい……だが",
@@ -165,12 +172,14 @@ TEST(TextLayoutTest, EndsALineWithASentenceOrAClauseWhereThatTakesNoMoreLines) {
 }
 
 TEST(TextLayoutTest, ShrinksALittleRatherThanLeaveALetterAloneOnALine) {
-  const Wrapping cases[] = {
-      {"JA", "全ダメージ+20%。", "全ダメージ+20%", "全ダメージ+20%。"},
-      // Too far to shrink.
-      {"JA", "全ダメージ+20%。", "全ダメージ+20", "全|ダメージ+20%。"},
-  };
-  ExpectLines(cases);
+  // At the size of a skill's words on a card, a tenth is enough here; at a larger size it is too far.
+  SetLineBreakLocale("JA");
+  for (const auto& [size, lines] : {std::pair{16.f, "全ダメージ+20%。"}, {24.f, "全|ダメージ+20%。"}}) {
+    const TextStyle style{.size = size, .wrap = true};
+    const float width = LayOutText("全ダメージ+20%", {.size = size}, {0, 0}).size.x;
+    EXPECT_EQ(LinesOf(LayOutText("全ダメージ+20%。", style, {width, 0})), lines) << size;
+  }
+  SetLineBreakLocale("");
 }
 
 TEST(TextLayoutTest, ShrinksBeforeItCutsAWordOrOverflows) {

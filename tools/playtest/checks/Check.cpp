@@ -12,22 +12,45 @@
 
 namespace vorne::playtest {
 
-Tally RunCheck(const Overrides& overrides, const std::filesystem::path& sourceFolder) {
-  constexpr double kStartUpSeconds = 10;
+namespace {
+
+constexpr double kStartUpSeconds = 10;
+
+/// Every label as the scenes build it, the hidden ones too, breaks its lines as the layout's rules say and
+/// writes its numbers with the marks of the language that `overrides` give the game.
+Tally CheckLineBreaks(const Overrides& overrides) {
   Driver driver(overrides.Over());
+  if (!driver.WaitUntil([&] { return driver.world().SceneIndex() == kTitleScene; }, kStartUpSeconds)) {
+    driver.ReportStall("the game does not start");
+    return driver.tally();
+  }
+  for (const int scene : {kBattleScene, kEndingScene, kTitleScene}) {
+    driver.world().LoadScene(scene);
+    driver.Wait(1);
+    for (const Label* label : driver.world().root().GetAllBelow<Label>()) {
+      if (label->text().empty()) continue;
+      for (const std::string& fault : LineFaultsOf(*label))
+        Log::Error(fmt::format("{} {} \"{}\" {}", Data()._languageKey(), label->node().Path(), label->text(),
+                               fault));
+    }
+    CheckNumbersDrawn(driver.world().root(), Data()._languageKey());
+  }
+  return driver.tally();
+}
+
+}  // namespace
+
+Tally RunCheck(const Overrides& overrides, const std::filesystem::path& sourceFolder) {
+  Tally tally;
+  // Unless one is asked for, in each language that a player can have.
+  for (const auto& [inLanguage, column] : overrides.InEachLanguage()) tally += CheckLineBreaks(inLanguage);
 
   // Start-up checks the tables, and building a scene asks for every sprite, rig and effect that it uses.
+  Driver driver(overrides.Over());
   if (driver.WaitUntil([&] { return driver.world().SceneIndex() == kTitleScene; }, kStartUpSeconds)) {
     for (const int scene : {kBattleScene, kEndingScene, kTitleScene}) {
       driver.world().LoadScene(scene);
       driver.Wait(1);
-      // Every label as the scene builds it, the hidden ones too, breaks its lines as the layout's rules say.
-      for (const Label* label : driver.world().root().GetAllBelow<Label>()) {
-        if (label->text().empty()) continue;
-        for (const std::string& fault : LineFaultsOf(*label))
-          Log::Error(fmt::format("{} \"{}\" {}", label->node().Path(), label->text(), fault));
-      }
-      CheckNumbersDrawn(driver.world().root(), Data()._languageKey());
     }
     CheckTextSheet(*DataContainer::localTextDataInfoTableList);
     CheckDescriptions(Data());
@@ -36,8 +59,9 @@ Tally RunCheck(const Overrides& overrides, const std::filesystem::path& sourceFo
   } else {
     driver.ReportStall("the game does not start");
   }
-  Report(driver.tally()).Print();
-  return driver.tally();
+  tally += driver.tally();
+  Report(tally).Print();
+  return tally;
 }
 
 }  // namespace vorne::playtest

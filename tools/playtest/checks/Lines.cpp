@@ -11,9 +11,6 @@
 namespace vorne::playtest {
 namespace {
 
-/// The spaces that hold the words on either side together, as French puts before "!" and inside « ».
-bool HoldsTogether(char32_t code) { return code == U'\u00a0' || code == U'\u202f' || code == U'\u2060'; }
-
 /// The text around a break, on one line, for the complaint.
 std::string Around(std::u32string_view text, std::size_t at) {
   constexpr std::size_t kReach = 6;
@@ -22,6 +19,27 @@ std::string Around(std::u32string_view text, std::size_t at) {
   for (std::size_t next = 0; (next = around.find('\n', next)) != std::string::npos;)
     around.replace(next, 1, "\\n");
   return around;
+}
+
+/// What stands alone on a line that IsLoneWord finds: the whole line, or the sentence's last word at its
+/// head.
+std::string Lone(std::u32string_view line) { return EncodeUtf8(line.substr(0, line.find(U' '))); }
+
+/// Where a Japanese line from `start` to `end` could have ended with a clause instead, as after 揃えば, or
+/// nothing: the last clause end on it, which must leave the line at least half of what it holds, as the
+/// layout asks, unless the line ends with a mark of its own.
+std::optional<std::size_t> ClauseEndWithin(std::u32string_view text, std::size_t start, std::size_t end) {
+  constexpr std::u32string_view kMarks = U"。！？、，；：…」』）";
+  const std::vector<bool> clauses = ClauseEnds(text, "ja");
+  if (end <= start || end >= text.size() || kMarks.find(text[end - 1]) != kMarks.npos || clauses[end])
+    return {};
+  const std::vector<bool> breaks = LocaleBreaks(text, "ja");
+  for (std::size_t at = end - 1; at > start; --at) {
+    if (kMarks.find(text[at - 1]) != kMarks.npos) return {};
+    if (clauses[at] && breaks[at])
+      return at >= start + (end - start + 1) / 2 ? std::optional(at) : std::nullopt;
+  }
+  return {};
 }
 
 }  // namespace
@@ -40,6 +58,19 @@ std::vector<std::string> LineFaults(std::string_view column, std::string_view te
       if (IsBlank(plain[from - 1]) && !IsBlank(plain[from]) && breaks[from] &&
           !ForbiddenBreak(plain, from, column))
         return EncodeUtf8(plain.substr(from, last - from));
+    }
+    return std::nullopt;
+  };
+
+  // Where the line from `from` to `to` could give its first words to the line above and keep two words or
+  // more itself: the first place after them at which the rules let a line begin.
+  const auto firstGiven = [&](std::size_t from, std::size_t to) -> std::optional<std::size_t> {
+    for (std::size_t at = from + 1; at < to; ++at) {
+      if (!IsBlank(plain[at - 1]) || IsBlank(plain[at]) || !breaks[at] || ForbiddenBreak(plain, at, column))
+        continue;
+      const std::u32string_view rest = std::u32string_view(plain).substr(at, to - at);
+      const bool keepsTwo = std::ranges::any_of(rest, IsBlank) && !IsLoneWord(rest, plain.substr(0, at));
+      return keepsTwo ? std::optional(at) : std::nullopt;
     }
     return std::nullopt;
   };
@@ -72,14 +103,35 @@ std::vector<std::string> LineFaults(std::string_view column, std::string_view te
     std::size_t next = at;
     while (next < plain.size() && plain[next] == U' ') ++next;
     const bool endsParagraph = next == plain.size() || plain[next] == U'\n';
+    const bool wrapsOn = line + 1 < lines.size() && !endsParagraph;
+    if (wrapsOn && japanese) {
+      if (const std::optional<std::size_t> clause = ClauseEndWithin(plain, start, at)) {
+        const std::u32string moved = plain.substr(*clause, at - *clause) + DecodeUtf8(lines[line + 1]);
+        if (!fits || fits(EncodeUtf8(moved)))
+          faults.push_back(fmt::format("could end with its clause: {}", Around(plain, *clause)));
+      }
+    }
+    if (written) {
+      // A paragraph's first line of one word, where the next could give it a word and keep two itself.
+      const std::size_t to = wrapsOn ? next + DecodeUtf8(lines[line + 1]).size() : next;
+      const std::u32string_view rest =
+          std::u32string_view(plain).substr(next, plain.find(U'\n', next) - next);
+      const std::optional<std::size_t> taken = wrapsOn && IsLoneFirstWord(drawn, rest)
+                                                   ? firstGiven(next, std::min(to, plain.size()))
+                                                   : std::nullopt;
+      if (taken && (!fits || fits(EncodeUtf8(plain.substr(start, *taken - 1 - start)))))
+        faults.push_back(
+            fmt::format("leaves the word \"{}\" alone above \"{}\"", lines[line], lines[line + 1]));
+    }
     if (!wrapped) continue;
     const std::u32string_view before = std::u32string_view(plain).substr(0, start);
+    const std::string lone = Lone(drawn);
     if (!endsParagraph) {
       // A word between two wrapped lines, which could have shared the line above with its last word, and
       // the lines have been balanced no better.
       const std::optional<std::string> up = given(previousStart, previousEnd, at);
       if (IsLoneWord(drawn, before) && up && (!fits || fits(*up)))
-        faults.push_back(fmt::format("leaves the word \"{}\" alone between \"{}\" and \"{}\"", lines[line],
+        faults.push_back(fmt::format("leaves the word \"{}\" alone between \"{}\" and \"{}\"", lone,
                                      lines[line - 1], line + 1 < lines.size() ? lines[line + 1] : ""));
       continue;
     }
@@ -89,8 +141,7 @@ std::vector<std::string> LineFaults(std::string_view column, std::string_view te
     }
     const std::optional<std::string> more = given(previousStart, previousEnd, at);
     if (IsLoneWord(drawn, before) && more && (!fits || fits(*more)))
-      faults.push_back(
-          fmt::format("leaves the word \"{}\" alone under \"{}\"", lines[line], lines[line - 1]));
+      faults.push_back(fmt::format("leaves the word \"{}\" alone under \"{}\"", lone, lines[line - 1]));
   }
   while (at < plain.size() && IsBlank(plain[at])) ++at;
   if (at < plain.size())
