@@ -497,6 +497,32 @@ TEST_F(SaveTest, ASheetThatHoldsLessThanItsCopyNeverReplacesIt) {
   }
 }
 
+TEST_F(SaveTest, ARowShorterThanInItsCopyHoldsLess) {
+  LaunchToTitle();
+  constexpr int kLast = 40;
+  Data().SetAchieveSuccess(kLast, true);
+  ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+  Close();
+  const std::string sealed = Files::ReadOrThrow(FileOf("NAchieveData"));
+  const std::string plain = *Cipher::Decrypt(_setup.game.saveKey, sealed.substr(4));
+  ASSERT_TRUE(plain.ends_with("\tOn\tOff")) << plain.substr(plain.size() - 40);
+  // Torn inside the value cell of the last row: "On" is left as "O", which reads as a flag all the same.
+  const std::string torn = plain.substr(0, plain.size() - 5);
+  Files::Write(FileOf("NAchieveData"), torn);
+  LaunchToTitle();
+  EXPECT_TRUE(Data().GetAchieveSuccess(kLast)) << "the copy holds it";
+  EXPECT_EQ(Files::Read(FileOf("NAchieveData", ".damaged")).bytes, torn);
+  Close();
+
+  // A short row typed by hand into both reads as it stands.
+  const std::string typed = Sheet({"3", "40"}) + "\n2\tRow";
+  Files::Write(FileOf("SaveData"), typed);
+  Files::Write(FileOf("SaveData", ".good"), typed);
+  LaunchToTitle();
+  EXPECT_EQ(Data()._coin(), 40);
+  EXPECT_FALSE(fs::exists(FileOf("SaveData", ".damaged")));
+}
+
 TEST_F(SaveTest, ASheetWithoutAWholeCopyIsGivenOneOnceTheStartIsSure) {
   // As a folder from before the copies is, or one whose copy was lost or torn: the next save is not waited
   // for.
@@ -567,6 +593,20 @@ TEST_F(SaveTest, TheOlderAchievementSheetIsMovedOnce) {
   LaunchToTitle();
   EXPECT_EQ(Data().GetUserAchieveProgress(0), 5);
   EXPECT_EQ(Files::Read(FileOf("AchieveData")).bytes, Sheet(older));
+}
+
+TEST_F(SaveTest, ADamagedNewerAchievementSheetIsSetAsideAndTheOlderIsNotMovedOverIt) {
+  std::vector<std::string> older;
+  for (int row = 0; row < 12; ++row) older.push_back(std::to_string(100 + row));
+  Files::Write(FileOf("AchieveData"), Sheet(older));
+  Files::Write(FileOf("NAchieveData"), "no header here");
+  LaunchToTitle();
+  // The move is for a folder that never had the newer sheet; this one had it, and it is damage like any
+  // other.
+  EXPECT_EQ(Files::Read(FileOf("NAchieveData", ".damaged")).bytes, "no header here");
+  EXPECT_EQ(Data().GetUserAchieveProgress(0), 0);
+  EXPECT_EQ(Files::Read(FileOf("AchieveData")).bytes, Sheet(older));
+  EXPECT_FALSE(Log::TakeWarnings().empty());
 }
 
 TEST_F(SaveTest, BeingKilledLosesAtMostTheChangeUnderWay) {

@@ -52,16 +52,19 @@ bool RowsInPlace(std::string_view text, std::size_t header, bool moved) {
 }
 
 /// Whether a sheet holds less than its last good copy, which the game never makes it do: the file is written
-/// before its copy, rows are never taken away and a number is never written over by anything else. A torn
-/// or a hand-edited file can, and the copy then holds more of the player's progress. A cell is judged as the
-/// game reads it: "15462.0" is a number, but gold read from it would be lost.
+/// before its copy, rows are never taken away, every row is written with all its cells and a number is never
+/// written over by anything else. A torn or a hand-edited file can, and the copy then holds more of the
+/// player's progress. A cell is judged as the game reads it: "15462.0" is a number, but gold read from it
+/// would be lost. A file torn inside its last row has that row short, even where the cut fell inside a
+/// flag ("On" left as "O"); a short row typed by hand still reads when its copy is short alike.
 bool HoldsLess(const std::string& sheet, const TableList& rows, const TableList& copy) {
   if (rows.size() < copy.size()) return true;
   const auto taken = [&](const TableList& sheetRows, std::size_t row) {
     return SaveRows::IsTaken(sheet, static_cast<int>(row), sheetRows[row].Text(TKManager::kValueColumn));
   };
   for (std::size_t row = 0; row < copy.size(); ++row)
-    if (taken(copy, row) && !taken(rows, row)) return true;
+    if (rows[row].Cells().size() < copy[row].Cells().size() || (taken(copy, row) && !taken(rows, row)))
+      return true;
   return false;
 }
 
@@ -115,13 +118,11 @@ void TKManager::LoadSaveData() {
   LoadData(SHEETNAME_COSTUMEDATA, costumeDataTableList, FIRSTKEY_SAVEDATA);
 }
 
-/// The newer sheet counts only if it reads: a migration that a cut stopped leaves a torn one, or none, and
-/// then runs again from the older sheet, which it never writes.
+/// Only a folder that has never had the newer sheet moves the older one: a newer sheet that is there but does
+/// not read is damage, and is set aside as any other sheet is. The move writes the newer sheet's copy first,
+/// so a cut during it leaves a whole copy or nothing, and nothing means the next start moves it again.
 bool TKManager::CheckSaveData() {
-  if (!IsStored(SHEETNAME_ACHIEVEDATA)) return false;
-  const Files::Saved saved = Files::ReadSaved(FileOf(SHEETNAME_NACHIEVEDATA));
-  return !ParseStored(SHEETNAME_NACHIEVEDATA, saved.file.bytes, FIRSTKEY_SAVEDATA) &&
-         !ParseStored(SHEETNAME_NACHIEVEDATA, saved.copy.bytes, FIRSTKEY_SAVEDATA);
+  return IsStored(SHEETNAME_ACHIEVEDATA) && !IsStored(SHEETNAME_NACHIEVEDATA);
 }
 
 void TKManager::MoveSaveData() {
@@ -138,8 +139,8 @@ void TKManager::MoveSaveData() {
         achievemantTableList[to + i].Set(FIRSTKEY_SAVEDATA, std::to_string(to + i));
       }
   }
-  // The only write, and the new sheet's copy comes first: until either of the two is whole, the next start
-  // migrates again.
+  // The only write, and the new sheet's copy comes first: until that copy is named, the next start finds
+  // neither and moves the sheet again.
   _withoutCopy.insert(SHEETNAME_NACHIEVEDATA);
   SaveAchieveData();
 }

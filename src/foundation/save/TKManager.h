@@ -46,7 +46,8 @@ class TKManager {
   /// Forgets whatever was loaded before.
   static void LoadAllData();
   static void LoadSaveData();
-  /// Whether there is an older achievement sheet and no newer one.
+  /// Whether there is an older achievement sheet and no newer one: neither the newer file nor its copy has
+  /// bytes.
   static bool CheckSaveData();
   static void MoveSaveData();
   /// Loads the stored sheet, or its last good copy, with the rows that it lacks from the default. A damaged
