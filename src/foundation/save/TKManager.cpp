@@ -37,17 +37,11 @@ bool IsOwnNumber(std::string_view id, std::size_t row, bool moved) {
 }
 
 /// Every row of a stored sheet says where it belongs; a row out of place means a torn line or a lost one. A
-/// row may have fewer cells than the header, or more: the reader makes do with those.
-bool RowsInPlace(std::string_view text, std::size_t header, bool moved) {
-  std::size_t end = text.find('\n', header + 1);
-  for (std::size_t row = 0; end < text.size();) {
-    const std::size_t begin = end + 1;
-    end = std::min(text.find('\n', begin), text.size());
-    std::string_view line = text.substr(begin, end - begin);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.empty()) continue;
-    if (!IsOwnNumber(line.substr(0, line.find('\t')), row++, moved)) return false;
-  }
+/// row may have fewer cells than the header, or more: the reader makes do with those. The numbers are taken
+/// from the rows as the reader made them, so that the check and the rows that the game uses cannot differ.
+bool RowsInPlace(const TableList& rows, std::string_view firstKey, bool moved) {
+  for (std::size_t row = 0; row < rows.size(); ++row)
+    if (!IsOwnNumber(rows[row].Text(firstKey), row, moved)) return false;
   return true;
 }
 
@@ -214,9 +208,9 @@ std::optional<TableList> TKManager::ParseSheet(std::string_view bytes, std::stri
   const std::size_t header = HeaderOf(text, firstKey);
   if (header == text.npos || text.find(kValueColumn, header) >= text.find('\n', header + 1))
     return std::nullopt;
-  if (!RowsInPlace(text, header, movedNumbers)) return std::nullopt;
   TableList rows;
   ParseCSVToTableList(text, rows, firstKey);
+  if (!RowsInPlace(rows, firstKey, movedNumbers)) return std::nullopt;
   return rows;
 }
 
@@ -279,12 +273,16 @@ void TKManager::Save(const std::string& sheet, const TableList& rows) {
 }
 
 std::optional<std::string> TKManager::LoadCSVFromStorage(const std::string& sheet) {
-  return LoadFileFromStorage(sheet, _prefix, _extension);
+  return LoadFileFromStorage(sheet, nullptr, _prefix, _extension);
 }
 
-std::optional<std::string> TKManager::LoadFileFromStorage(const std::string& name, const std::string& prefix,
+std::optional<std::string> TKManager::LoadFileFromStorage(const std::string& name,
+                                                          std::optional<std::string>* bytes,
+                                                          const std::string& prefix,
                                                           const std::string& extension) {
-  return TKSecurity::Open(LoadToBytes(prefix + name + extension));
+  std::optional<std::string> stored = LoadToBytes(prefix + name + extension);
+  if (bytes) *bytes = stored;
+  return TKSecurity::Open(stored);
 }
 
 std::optional<std::string> TKManager::LoadFileFromResources(const std::string& sheet) {
