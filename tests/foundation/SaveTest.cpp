@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -609,20 +611,27 @@ TEST_F(SaveTest, ADamagedNewerAchievementSheetIsSetAsideAndTheOlderIsNotMovedOve
   EXPECT_FALSE(Log::TakeWarnings().empty());
 }
 
+/// Where the game that is killed tells each coin that it saved.
+constexpr int kToldCoins = 3;
+
 TEST_F(SaveTest, BeingKilledLosesAtMostTheChangeUnderWay) {
-  LaunchToTitle();
+  // The game is killed in a process of its own: this program again, running only the test below.
+  setenv("VORNE_KILLED_SAVES", _setup.saveFolder.c_str(), 1);
   for (int round = 0; round < 10; ++round) {
     int saved[2];
-    ASSERT_EQ(pipe(saved), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    for (int gold = 1; child == 0; ++gold) {
-      Data()._coin(gold);
-      if (write(saved[1], &gold, sizeof gold) < 0) _exit(1);
-    }
+    ASSERT_EQ(pipe2(saved, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, saved[1], kToldCoins);
+    char program[] = "vorne-tests", filter[] = "--gtest_filter=SavingUntilKilled.*",
+         disabled[] = "--gtest_also_run_disabled_tests";
+    char* const arguments[] = {program, filter, disabled, nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
     close(saved[1]);
     int gold = 0;
-    EXPECT_GT(read(saved[0], &gold, sizeof gold), 0);
+    EXPECT_GT(read(saved[0], &gold, sizeof gold), 0) << "the game did not save";
     usleep(round * 370);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
@@ -631,6 +640,23 @@ TEST_F(SaveTest, BeingKilledLosesAtMostTheChangeUnderWay) {
 
     LaunchToTitle();
     EXPECT_TRUE(Data()._coin() == gold || Data()._coin() == gold + 1) << Data()._coin() << " after " << gold;
+    Close();
+  }
+  unsetenv("VORNE_KILLED_SAVES");
+}
+
+/// Run by the test above, which kills it: saves a coin at a time, and tells each once it is saved.
+TEST(SavingUntilKilled, DISABLED_SavesCoinsAndTellsEach) {
+  const char* folder = std::getenv("VORNE_KILLED_SAVES");
+  ASSERT_NE(folder, nullptr);
+  playtest::Setup setup;
+  setup.saveFolder = folder;
+  playtest::Driver game(setup);
+  game.Step();
+  ASSERT_TRUE(game.WaitUntil([&] { return game.world().SceneIndex() == kTitleScene; }, 6));
+  for (int gold = 1;; ++gold) {
+    Data()._coin(gold);
+    if (write(kToldCoins, &gold, sizeof gold) < 0) return;
   }
 }
 

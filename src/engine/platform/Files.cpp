@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -197,9 +196,9 @@ std::string Failure(const fs::path& file, int error) {
 /// Brings what the game saved to the disk, away from the game's thread, on two threads of its own. It is
 /// never destroyed, as the game may end while they work.
 ///
-/// Those threads rest while the saves run in step: in the child of a fork, which has no such threads, and
-/// while a test has put a layer of its own in the disk's place. Whoever waits for the saves then does their
-/// work, so that a test sees the same calls in the same order in every run.
+/// Those threads rest while the saves run in step, as they do while a test has put a layer of its own in the
+/// disk's place, unless it asks for them. Whoever waits for the saves then does their work, so that a test
+/// sees the same calls in the same order in every run.
 class Syncer {
  public:
   static Syncer& Get() {
@@ -298,11 +297,9 @@ class Syncer {
   }
 
  private:
-  Syncer() {
-    pthread_atfork([] { Get()._mutex.lock(); }, [] { Get()._mutex.unlock(); }, [] { Get().AfterFork(); });
-  }
+  Syncer() = default;
 
-  bool InStep() const { return _forked || currentInStep.load(); }
+  bool InStep() const { return currentInStep.load(); }
 
   /// With the lock held.
   bool TidyingIsDue() const { return !_closing.empty() || !_drafts.empty(); }
@@ -317,14 +314,6 @@ class Syncer {
     }
     if (syncs) _work.notify_one();
     if (tidying) _tidy.notify_one();
-  }
-
-  /// The child has none of the threads, nor the work that they were at.
-  void AfterFork() {
-    _forked = true;
-    _busy = _tidying = false;
-    _keeping.clear();
-    _mutex.unlock();
   }
 
   /// Writes and syncs the copies that are due, with the lock held but not while at it: those that someone
@@ -448,7 +437,6 @@ class Syncer {
   bool _running = false;
   bool _busy = false;
   bool _tidying = false;
-  bool _forked = false;
   /// How many are waiting for the saves.
   int _waiting = 0;
   bool _failedSinceWait = false;
