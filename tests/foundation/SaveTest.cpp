@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -497,6 +499,32 @@ TEST_F(SaveTest, ASheetThatHoldsLessThanItsCopyNeverReplacesIt) {
   }
 }
 
+TEST_F(SaveTest, ARowShorterThanInItsCopyHoldsLess) {
+  LaunchToTitle();
+  constexpr int kLast = 40;
+  Data().SetAchieveSuccess(kLast, true);
+  ASSERT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+  Close();
+  const std::string sealed = Files::ReadOrThrow(FileOf("NAchieveData"));
+  const std::string plain = *Cipher::Decrypt(_setup.game.saveKey, sealed.substr(4));
+  ASSERT_TRUE(plain.ends_with("\tOn\tOff")) << plain.substr(plain.size() - 40);
+  // Torn inside the value cell of the last row: "On" is left as "O", which reads as a flag all the same.
+  const std::string torn = plain.substr(0, plain.size() - 5);
+  Files::Write(FileOf("NAchieveData"), torn);
+  LaunchToTitle();
+  EXPECT_TRUE(Data().GetAchieveSuccess(kLast)) << "the copy holds it";
+  EXPECT_EQ(Files::Read(FileOf("NAchieveData", ".damaged")).bytes, torn);
+  Close();
+
+  // A short row typed by hand into both reads as it stands.
+  const std::string typed = Sheet({"3", "40"}) + "\n2\tRow";
+  Files::Write(FileOf("SaveData"), typed);
+  Files::Write(FileOf("SaveData", ".good"), typed);
+  LaunchToTitle();
+  EXPECT_EQ(Data()._coin(), 40);
+  EXPECT_FALSE(fs::exists(FileOf("SaveData", ".damaged")));
+}
+
 TEST_F(SaveTest, ASheetWithoutAWholeCopyIsGivenOneOnceTheStartIsSure) {
   // As a folder from before the copies is, or one whose copy was lost or torn: the next save is not waited
   // for.
@@ -569,20 +597,41 @@ TEST_F(SaveTest, TheOlderAchievementSheetIsMovedOnce) {
   EXPECT_EQ(Files::Read(FileOf("AchieveData")).bytes, Sheet(older));
 }
 
-TEST_F(SaveTest, BeingKilledLosesAtMostTheChangeUnderWay) {
+TEST_F(SaveTest, ADamagedNewerAchievementSheetIsSetAsideAndTheOlderIsNotMovedOverIt) {
+  std::vector<std::string> older;
+  for (int row = 0; row < 12; ++row) older.push_back(std::to_string(100 + row));
+  Files::Write(FileOf("AchieveData"), Sheet(older));
+  Files::Write(FileOf("NAchieveData"), "no header here");
   LaunchToTitle();
+  // The move is for a folder that never had the newer sheet; this one had it, and it is damage like any
+  // other.
+  EXPECT_EQ(Files::Read(FileOf("NAchieveData", ".damaged")).bytes, "no header here");
+  EXPECT_EQ(Data().GetUserAchieveProgress(0), 0);
+  EXPECT_EQ(Files::Read(FileOf("AchieveData")).bytes, Sheet(older));
+  EXPECT_FALSE(Log::TakeWarnings().empty());
+}
+
+/// Where the game that is killed tells each coin that it saved.
+constexpr int kToldCoins = 3;
+
+TEST_F(SaveTest, BeingKilledLosesAtMostTheChangeUnderWay) {
+  // The game is killed in a process of its own: this program again, running only the test below.
+  setenv("VORNE_KILLED_SAVES", _setup.saveFolder.c_str(), 1);
   for (int round = 0; round < 10; ++round) {
     int saved[2];
-    ASSERT_EQ(pipe(saved), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    for (int gold = 1; child == 0; ++gold) {
-      Data()._coin(gold);
-      if (write(saved[1], &gold, sizeof gold) < 0) _exit(1);
-    }
+    ASSERT_EQ(pipe2(saved, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, saved[1], kToldCoins);
+    char program[] = "vorne-tests", filter[] = "--gtest_filter=SavingUntilKilled.*",
+         disabled[] = "--gtest_also_run_disabled_tests";
+    char* const arguments[] = {program, filter, disabled, nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
     close(saved[1]);
     int gold = 0;
-    EXPECT_GT(read(saved[0], &gold, sizeof gold), 0);
+    EXPECT_GT(read(saved[0], &gold, sizeof gold), 0) << "the game did not save";
     usleep(round * 370);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
@@ -591,6 +640,23 @@ TEST_F(SaveTest, BeingKilledLosesAtMostTheChangeUnderWay) {
 
     LaunchToTitle();
     EXPECT_TRUE(Data()._coin() == gold || Data()._coin() == gold + 1) << Data()._coin() << " after " << gold;
+    Close();
+  }
+  unsetenv("VORNE_KILLED_SAVES");
+}
+
+/// Run by the test above, which kills it: saves a coin at a time, and tells each once it is saved.
+TEST(SavingUntilKilled, DISABLED_SavesCoinsAndTellsEach) {
+  const char* folder = std::getenv("VORNE_KILLED_SAVES");
+  ASSERT_NE(folder, nullptr);
+  playtest::Setup setup;
+  setup.saveFolder = folder;
+  playtest::Driver game(setup);
+  game.Step();
+  ASSERT_TRUE(game.WaitUntil([&] { return game.world().SceneIndex() == kTitleScene; }, 6));
+  for (int gold = 1;; ++gold) {
+    Data()._coin(gold);
+    if (write(kToldCoins, &gold, sizeof gold) < 0) return;
   }
 }
 

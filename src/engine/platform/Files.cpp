@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +42,7 @@ constexpr int kStoredFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 std::atomic<int> writeCount = 0;
 std::atomic<Layer*> current = nullptr;
+std::atomic<bool> currentInStep = false;
 
 /// Reads to the end, or up to `most` bytes and then one more, to tell a longer file.
 bool ReadAll(int descriptor, std::string& bytes, std::size_t most) {
@@ -196,9 +196,9 @@ std::string Failure(const fs::path& file, int error) {
 /// Brings what the game saved to the disk, away from the game's thread, on two threads of its own. It is
 /// never destroyed, as the game may end while they work.
 ///
-/// Those threads rest while the saves run in step: in the child of a fork, which has no such threads, and
-/// while a test has put a layer of its own in the disk's place. Whoever waits for the saves then does their
-/// work, so that a test sees the same calls in the same order in every run.
+/// Those threads rest while the saves run in step, as they do while a test has put a layer of its own in the
+/// disk's place, unless it asks for them. Whoever waits for the saves then does their work, so that a test
+/// sees the same calls in the same order in every run.
 class Syncer {
  public:
   static Syncer& Get() {
@@ -216,11 +216,28 @@ class Syncer {
     Wake(copy && !syncsWereDue, !tidyingWasDue);
   }
 
+  enum class First {
+    /// The copy of these bytes is on the disk: the file may be replaced.
+    Kept,
+    /// The copy of earlier bytes is on the disk, and the file beside it: the file is saved as any other.
+    Earlier,
+    /// The syncing thread has the copy, and replaces the file itself once the copy is on the disk.
+    Behind,
+    Failed,
+  };
+
   /// Writes the file's copy without letting changes gather first, and waits for that copy alone: another
-  /// file's failure, or changes saved after, are nothing to it. True once the copy is on the disk.
-  bool KeepNow(const fs::path& file, std::string_view bytes, std::chrono::milliseconds longest) {
+  /// file's failure, or changes saved after, are nothing to it. Once a wait has run out, that file is never
+  /// waited for again: its copies go to the syncing thread as every other does, and that thread replaces the
+  /// file after each copy is on the disk, until one is. A slow disk would otherwise cost every coin a wait.
+  First KeepFirst(const fs::path& file, std::string_view bytes, std::chrono::milliseconds longest) {
     std::unique_lock lock(_mutex);
+    if (_copiedFirst.erase(file)) return First::Earlier;
     _pending.insert_or_assign(file, std::string(bytes));
+    if (_copyingFirst.contains(file)) {
+      Wake(true, false);
+      return First::Behind;
+    }
     _urgent.insert(file);
     const auto kept = [&] { return !_pending.contains(file) && !_keeping.contains(file); };
     bool inTime = true;
@@ -234,12 +251,15 @@ class Syncer {
     }
     _urgent.erase(file);
     if (!inTime) {
+      // The round under way did not know to replace the file after the copy, so the next one does both.
+      _copyingFirst.insert(file);
+      _pending.try_emplace(file, bytes);
       if (_failing.insert(file).second)
         _failures.push_back(fmt::format("cannot write {}: the disk took longer than {} ms",
                                         LastGoodCopy(file).string(), longest.count()));
-      return false;
+      return First::Behind;
     }
-    return !_failing.contains(file);
+    return _failing.contains(file) ? First::Failed : First::Kept;
   }
 
   void Close(int descriptor) {
@@ -277,11 +297,9 @@ class Syncer {
   }
 
  private:
-  Syncer() {
-    pthread_atfork([] { Get()._mutex.lock(); }, [] { Get()._mutex.unlock(); }, [] { Get().AfterFork(); });
-  }
+  Syncer() = default;
 
-  bool InStep() const { return _forked || current.load() != nullptr; }
+  bool InStep() const { return currentInStep.load(); }
 
   /// With the lock held.
   bool TidyingIsDue() const { return !_closing.empty() || !_drafts.empty(); }
@@ -298,30 +316,34 @@ class Syncer {
     if (tidying) _tidy.notify_one();
   }
 
-  /// The child has none of the threads, nor the work that they were at.
-  void AfterFork() {
-    _forked = true;
-    _busy = _tidying = false;
-    _keeping.clear();
-    _mutex.unlock();
-  }
-
   /// Writes and syncs the copies that are due, with the lock held but not while at it: those that someone
   /// waits for alone, if any are due.
   void Round(std::unique_lock<std::mutex>& lock) {
     for (const fs::path& file : _urgent)
       if (auto due = _pending.extract(file)) _keeping.insert(std::move(due));
     if (_keeping.empty()) _keeping = std::exchange(_pending, {});
+    std::set<fs::path> first;
+    for (const auto& [file, bytes] : _keeping)
+      if (_copyingFirst.contains(file)) first.insert(file);
     _busy = true;
     lock.unlock();
-    const std::map<fs::path, int> errors = Keep(_keeping);
+    std::map<fs::path, int> errors = Keep(_keeping);
+    // Only this thread writes those files, until it tells the game's thread that their copy is there.
+    std::set<fs::path> filesFailed;
+    for (const fs::path& file : first)
+      if (errors[file] == 0 && (errors[file] = Replace(file, _keeping.at(file), /*sync=*/false)) != 0)
+        filesFailed.insert(file);
     lock.lock();
     for (const auto& [file, error] : errors) {
       _failedSinceWait |= error != 0;
       if (error == 0)
         _failing.erase(file);
       else if (_failing.insert(file).second)
-        _failures.push_back(Failure(LastGoodCopy(file), error));
+        _failures.push_back(Failure(filesFailed.contains(file) ? file : LastGoodCopy(file), error));
+      if (error == 0 && first.contains(file) && !_pending.contains(file)) {
+        _copyingFirst.erase(file);
+        _copiedFirst.insert(file);
+      }
     }
     _keeping.clear();
     _busy = false;
@@ -405,13 +427,16 @@ class Syncer {
   std::map<fs::path, std::string> _keeping;
   /// Files whose copy someone waits for.
   std::set<fs::path> _urgent;
+  /// Files without a whole copy whose wait for one ran out: this thread writes the file after its copy.
+  std::set<fs::path> _copyingFirst;
+  /// Those of them that have a whole copy now, and the file beside it, for the game's thread to take back.
+  std::set<fs::path> _copiedFirst;
   std::vector<int> _closing;
   /// Drafts for the game's next saves, to be made before it needs them.
   std::set<fs::path> _drafts;
   bool _running = false;
   bool _busy = false;
   bool _tidying = false;
-  bool _forked = false;
   /// How many are waiting for the saves.
   int _waiting = 0;
   bool _failedSinceWait = false;
@@ -437,8 +462,9 @@ Layer& Disk() {
   return *disk;
 }
 
-void UseLayer(Layer* layer) {
+void UseLayer(Layer* layer, bool inStep) {
   WaitForSaves(kLongestSaveWait);
+  currentInStep = layer && inStep;
   current = layer;
 }
 
@@ -510,13 +536,16 @@ bool Save(const fs::path& file, std::string_view bytes) {
   LogFailedSyncs();
   if (withoutCopy.contains(file)) {
     // The copy goes the way of every other, only at once and waited for; until it is there, the file stays.
-    const bool kept = Syncer::Get().KeepNow(file, bytes, kLongestSaveWait);
+    const Syncer::First first = Syncer::Get().KeepFirst(file, bytes, kLongestSaveWait);
     LogFailedSyncs();
-    if (!kept) return false;
+    if (first == Syncer::First::Failed) return false;
+    if (first == Syncer::First::Behind) return true;
     withoutCopy.erase(file);
-    if (!Refresh(file, bytes)) return false;
-    Syncer::Get().Queue(file, std::nullopt);
-    return true;
+    if (first == Syncer::First::Kept) {
+      if (!Refresh(file, bytes)) return false;
+      Syncer::Get().Queue(file, std::nullopt);
+      return true;
+    }
   }
   if (!Refresh(file, bytes)) return false;
   Syncer::Get().Queue(file, bytes);

@@ -133,10 +133,11 @@ class Layer {
 Layer& Disk();
 
 /// Puts `layer` in the place of the disk's own, or puts that back with nothing. Waits for the saves first.
-/// While another layer is in use, the saves run in step: what the threads of `Save` would do is done by
-/// whoever waits for the saves (`WaitForSaves`, or a save that writes its copy first), on that thread, so
-/// that the same calls come in the same order in every run.
-void UseLayer(Layer* layer);
+/// While another layer is in use, the saves run in step, unless `inStep` is false: what the threads of
+/// `Save` would do is done by whoever waits for the saves (`WaitForSaves`, or a save that writes its copy
+/// first), on that thread, so that the same calls come in the same order in every run. Out of step, the
+/// threads call the layer as they call the disk, for a test of what a slow disk costs the game's thread.
+void UseLayer(Layer* layer, bool inStep = true);
 
 /// Keeps a second copy of the game out of a folder. The system frees it however the process ends.
 class FolderLock {

@@ -37,31 +37,28 @@ bool IsOwnNumber(std::string_view id, std::size_t row, bool moved) {
 }
 
 /// Every row of a stored sheet says where it belongs; a row out of place means a torn line or a lost one. A
-/// row may have fewer cells than the header, or more: the reader makes do with those.
-bool RowsInPlace(std::string_view text, std::size_t header, bool moved) {
-  std::size_t end = text.find('\n', header + 1);
-  for (std::size_t row = 0; end < text.size();) {
-    const std::size_t begin = end + 1;
-    end = std::min(text.find('\n', begin), text.size());
-    std::string_view line = text.substr(begin, end - begin);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.empty()) continue;
-    if (!IsOwnNumber(line.substr(0, line.find('\t')), row++, moved)) return false;
-  }
+/// row may have fewer cells than the header, or more: the reader makes do with those. The numbers are taken
+/// from the rows as the reader made them, so that the check and the rows that the game uses cannot differ.
+bool RowsInPlace(const TableList& rows, std::string_view firstKey, bool moved) {
+  for (std::size_t row = 0; row < rows.size(); ++row)
+    if (!IsOwnNumber(rows[row].Text(firstKey), row, moved)) return false;
   return true;
 }
 
 /// Whether a sheet holds less than its last good copy, which the game never makes it do: the file is written
-/// before its copy, rows are never taken away and a number is never written over by anything else. A torn
-/// or a hand-edited file can, and the copy then holds more of the player's progress. A cell is judged as the
-/// game reads it: "15462.0" is a number, but gold read from it would be lost.
+/// before its copy, rows are never taken away, every row is written with all its cells and a number is never
+/// written over by anything else. A torn or a hand-edited file can, and the copy then holds more of the
+/// player's progress. A cell is judged as the game reads it: "15462.0" is a number, but gold read from it
+/// would be lost. A file torn inside its last row has that row short, even where the cut fell inside a
+/// flag ("On" left as "O"); a short row typed by hand still reads when its copy is short alike.
 bool HoldsLess(const std::string& sheet, const TableList& rows, const TableList& copy) {
   if (rows.size() < copy.size()) return true;
   const auto taken = [&](const TableList& sheetRows, std::size_t row) {
     return SaveRows::IsTaken(sheet, static_cast<int>(row), sheetRows[row].Text(TKManager::kValueColumn));
   };
   for (std::size_t row = 0; row < copy.size(); ++row)
-    if (taken(copy, row) && !taken(rows, row)) return true;
+    if (rows[row].Cells().size() < copy[row].Cells().size() || (taken(copy, row) && !taken(rows, row)))
+      return true;
   return false;
 }
 
@@ -115,13 +112,11 @@ void TKManager::LoadSaveData() {
   LoadData(SHEETNAME_COSTUMEDATA, costumeDataTableList, FIRSTKEY_SAVEDATA);
 }
 
-/// The newer sheet counts only if it reads: a migration that a cut stopped leaves a torn one, or none, and
-/// then runs again from the older sheet, which it never writes.
+/// Only a folder that has never had the newer sheet moves the older one: a newer sheet that is there but does
+/// not read is damage, and is set aside as any other sheet is. The move writes the newer sheet's copy first,
+/// so a cut during it leaves a whole copy or nothing, and nothing means the next start moves it again.
 bool TKManager::CheckSaveData() {
-  if (!IsStored(SHEETNAME_ACHIEVEDATA)) return false;
-  const Files::Saved saved = Files::ReadSaved(FileOf(SHEETNAME_NACHIEVEDATA));
-  return !ParseStored(SHEETNAME_NACHIEVEDATA, saved.file.bytes, FIRSTKEY_SAVEDATA) &&
-         !ParseStored(SHEETNAME_NACHIEVEDATA, saved.copy.bytes, FIRSTKEY_SAVEDATA);
+  return IsStored(SHEETNAME_ACHIEVEDATA) && !IsStored(SHEETNAME_NACHIEVEDATA);
 }
 
 void TKManager::MoveSaveData() {
@@ -138,8 +133,8 @@ void TKManager::MoveSaveData() {
         achievemantTableList[to + i].Set(FIRSTKEY_SAVEDATA, std::to_string(to + i));
       }
   }
-  // The only write, and the new sheet's copy comes first: until either of the two is whole, the next start
-  // migrates again.
+  // The only write, and the new sheet's copy comes first: until that copy is named, the next start finds
+  // neither and moves the sheet again.
   _withoutCopy.insert(SHEETNAME_NACHIEVEDATA);
   SaveAchieveData();
 }
@@ -213,9 +208,9 @@ std::optional<TableList> TKManager::ParseSheet(std::string_view bytes, std::stri
   const std::size_t header = HeaderOf(text, firstKey);
   if (header == text.npos || text.find(kValueColumn, header) >= text.find('\n', header + 1))
     return std::nullopt;
-  if (!RowsInPlace(text, header, movedNumbers)) return std::nullopt;
   TableList rows;
   ParseCSVToTableList(text, rows, firstKey);
+  if (!RowsInPlace(rows, firstKey, movedNumbers)) return std::nullopt;
   return rows;
 }
 
@@ -278,12 +273,16 @@ void TKManager::Save(const std::string& sheet, const TableList& rows) {
 }
 
 std::optional<std::string> TKManager::LoadCSVFromStorage(const std::string& sheet) {
-  return LoadFileFromStorage(sheet, _prefix, _extension);
+  return LoadFileFromStorage(sheet, nullptr, _prefix, _extension);
 }
 
-std::optional<std::string> TKManager::LoadFileFromStorage(const std::string& name, const std::string& prefix,
+std::optional<std::string> TKManager::LoadFileFromStorage(const std::string& name,
+                                                          std::optional<std::string>* bytes,
+                                                          const std::string& prefix,
                                                           const std::string& extension) {
-  return TKSecurity::Open(LoadToBytes(prefix + name + extension));
+  std::optional<std::string> stored = LoadToBytes(prefix + name + extension);
+  if (bytes) *bytes = stored;
+  return TKSecurity::Open(stored);
 }
 
 std::optional<std::string> TKManager::LoadFileFromResources(const std::string& sheet) {

@@ -46,7 +46,8 @@ class TKManager {
   /// Forgets whatever was loaded before.
   static void LoadAllData();
   static void LoadSaveData();
-  /// Whether there is an older achievement sheet and no newer one.
+  /// Whether there is an older achievement sheet and no newer one: neither the newer file nor its copy has
+  /// bytes.
   static bool CheckSaveData();
   static void MoveSaveData();
   /// Loads the stored sheet, or its last good copy, with the rows that it lacks from the default. A damaged
@@ -84,7 +85,10 @@ class TKManager {
   static void Save(const std::string& sheet, const TableList& rows);
 
   static std::optional<std::string> LoadCSVFromStorage(const std::string& sheet);
-  static std::optional<std::string> LoadFileFromStorage(const std::string& name, const std::string& prefix,
+  /// With `bytes`, also gives the file's bytes as they are stored, or nothing if it is not there.
+  static std::optional<std::string> LoadFileFromStorage(const std::string& name,
+                                                        std::optional<std::string>* bytes,
+                                                        const std::string& prefix,
                                                         const std::string& extension);
   static std::optional<std::string> LoadFileFromResources(const std::string& sheet);
   static bool SaveCSVToStorage(const std::string& sheet, std::string_view text);

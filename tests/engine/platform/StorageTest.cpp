@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "engine/platform/Cipher.h"
 #include "engine/platform/Files.h"
@@ -68,6 +73,79 @@ TEST_F(StorageTest, ASaveThatWritesItsCopyFirstHangsOnThatCopyAlone) {
   Files::CopyFirst(third);
   EXPECT_FALSE(Files::Save(third, "new"));
   EXPECT_EQ(Files::ReadStored(third).bytes, "old");
+}
+
+/// The disk, on which every sync hangs while it is stalled, as a busy phone's flash can for seconds.
+class StalledDisk final : public Files::Layer {
+ public:
+  StalledDisk() { Files::UseLayer(this, /*inStep=*/false); }
+  ~StalledDisk() override {
+    Go();
+    Files::UseLayer(nullptr);
+  }
+
+  void Go() {
+    const std::lock_guard lock(_mutex);
+    _stalled = false;
+    _going.notify_all();
+  }
+
+  Files::Contents Read(const std::filesystem::path& file, bool stored) override {
+    return Files::Disk().Read(file, stored);
+  }
+  int Put(const std::filesystem::path& file, std::string_view bytes, bool sync) override {
+    if (sync) Wait();
+    return Files::Disk().Put(file, bytes, sync);
+  }
+  int Sync(const std::filesystem::path& fileOrFolder) override {
+    Wait();
+    return Files::Disk().Sync(fileOrFolder);
+  }
+  int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return Files::Disk().Rename(from, to);
+  }
+  int Reserve(const std::filesystem::path& file) override { return Files::Disk().Reserve(file); }
+  int Remove(const std::filesystem::path& file) override { return Files::Disk().Remove(file); }
+  bool Exists(const std::filesystem::path& file) override { return Files::Disk().Exists(file); }
+
+ private:
+  void Wait() {
+    std::unique_lock lock(_mutex);
+    _going.wait(lock, [this] { return !_stalled; });
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _going;
+  bool _stalled = true;
+};
+
+TEST_F(StorageTest, ACopyThatTakesTooLongIsWaitedForOnceAndTheFileFollowsIt) {
+  using Clock = std::chrono::steady_clock;
+  // The game may save nothing more while the copy hangs, or a coin at a time.
+  for (const std::vector<std::string>& later : {std::vector<std::string>{}, {"second", "third"}}) {
+    Files::Write(_file, "old");
+    StalledDisk disk;
+    Files::CopyFirst(_file);
+    const Clock::time_point start = Clock::now();
+    EXPECT_TRUE(Files::Save(_file, "first"));
+    EXPECT_GE(Clock::now() - start, Files::kLongestSaveWait);
+    // Later saves go behind that copy without a wait, and the file stays whole.
+    const Clock::time_point second = Clock::now();
+    for (const std::string& bytes : later) EXPECT_TRUE(Files::Save(_file, bytes));
+    EXPECT_LT(Clock::now() - second, Files::kLongestSaveWait / 4);
+    EXPECT_EQ(Files::ReadStored(_file).bytes, "old");
+
+    disk.Go();
+    EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+    const std::string newest = later.empty() ? "first" : later.back();
+    EXPECT_EQ(Files::ReadStored(_file).bytes, newest);
+    EXPECT_EQ(Files::ReadStored(Files::LastGoodCopy(_file)).bytes, newest);
+    // With its copy there, the file is saved as any other: at once, its copy after.
+    EXPECT_TRUE(Files::Save(_file, "fourth"));
+    EXPECT_EQ(Files::ReadStored(_file).bytes, "fourth");
+    EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+    EXPECT_EQ(Files::ReadStored(Files::LastGoodCopy(_file)).bytes, "fourth");
+  }
 }
 
 TEST_F(StorageTest, SettingAsideNeverReplacesAnEarlierCopy) {
