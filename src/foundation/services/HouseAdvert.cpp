@@ -25,7 +25,7 @@ Routine HouseAdvertCard::Run() {
   while (Time::Real() < end) {
     const float left = std::min(static_cast<float>(end - Time::Real()), kSeconds);
     _progress->fillAmount(1 - left / kSeconds);
-    _countdown->text(FormatText("{0}  {1}", LocalText("TEXT_ADVERT_WAIT"), std::ceil(left)));
+    _countdown->text(FormatText("{0} {1}", LocalText("TEXT_ADVERT_WAIT"), std::ceil(left)));
     co_await NextFrame{};
   }
   Close(true);
