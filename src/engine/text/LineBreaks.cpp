@@ -102,10 +102,9 @@ class WordList {
 
 /// The words that a typesetter of the language keeps with the word after them: its articles and determiners
 /// and its shortest prepositions and conjunctions. A word of one letter stays with the next in every language
-/// that spaces its words.
+/// that spaces its words, and English needs no more: it ends a line with "the" or "of" as freely as with any.
 const WordList* ShortWordsOf(std::string_view language) {
   static const std::pair<std::string_view, WordList> kShortWords[] = {
-      {"en", WordList(U"a an the of to in on at by for and or nor")},
       // Not "an", "auf", "aus", "mit" or "um", which also end a sentence as the particle of a verb: "Sieh dir
       // das an". Nor "einem", which would hold "Mich mit / einem Spezialschuss / betäuben?" to four lines of
       // a balloon that three hold. Possessives part as freely as the nouns they lead, or "100 % / de tu
