@@ -100,18 +100,27 @@ class WordList {
   std::vector<std::u32string_view> _words;
 };
 
-/// The words that a typesetter of the language keeps with the word after them: its articles and its shortest
-/// prepositions and conjunctions, or none. A word of one letter stays with the next in every language that
-/// spaces its words.
+/// The words that a typesetter of the language keeps with the word after them: its articles and determiners
+/// and its shortest prepositions and conjunctions. A word of one letter stays with the next in every language
+/// that spaces its words, and English needs no more: it ends a line with "the" or "of" as freely as with any.
 const WordList* ShortWordsOf(std::string_view language) {
   static const std::pair<std::string_view, WordList> kShortWords[] = {
-      // Not "an", "auf" or "aus", which also end a sentence as the particle of a verb: "Sieh dir das an".
-      {"de", WordList(U"der die das den dem des ein eine und bei zu im am")},
-      {"fr", WordList(U"le la les de des du au aux un une et à en ne")},
-      {"es", WordList(U"el la los las de del al y o a en un una")},
-      {"pt", WordList(U"o a os as de do da dos das e em um uma no na")},
-      {"it", WordList(U"il lo la i gli le un uno una di del da a e in")},
-      {"ru", WordList(U"в на за со с к о у и а по от до не")},
+      // Not "an", "auf", "aus", "mit" or "um", which also end a sentence as the particle of a verb: "Sieh dir
+      // das an". Nor "einem", which would hold "Mich mit / einem Spezialschuss / betäuben?" to four lines of
+      // a balloon that three hold. Possessives part as freely as the nouns they lead, or "100 % / de tu
+      // ataque" would be one word too long for the narrow boxes.
+      {"de", WordList(U"der die das den dem des ein eine einen einer eines jeder jede jedes jeden jedem "
+                      U"kein keine und oder bei zu zum zur im am in von vom für")},
+      {"fr", WordList(U"le la les de des du au aux un une et ou ni à en ne par sur ce ces")},
+      {"es", WordList(U"el la los las de del al y e o u ni a en un una con por sin")},
+      {"pt",
+       WordList(U"o a os as de do da dos das e ou em um uma no na nos nas com ao aos à às por sem num")},
+      {"it",
+       WordList(U"il lo la i gli le un uno una di del dei da dal a ad al ai e ed o in nel con col per su "
+                U"sul tra fra")},
+      {"ru", WordList(U"в во на за со с к ко о об у и а но по от до не ни из без для при")},
+      // Turkish puts its cases after the noun, so only its article, determiners and conjunctions lead.
+      {"tr", WordList(U"bir bu şu her ve ile ya")},
   };
   const auto found = std::ranges::find(kShortWords, language, [](const auto& each) { return each.first; });
   return found == std::end(kShortWords) ? nullptr : &found->second;
@@ -161,11 +170,40 @@ bool IsHyphen(char32_t code) { return code == U'-' || code == U'\u2010'; }
 
 bool IsMinus(char32_t code) { return code == U'-' || code == U'\u2212'; }
 
-/// Digits and the signs around them, as "75.", "-3", "×1,15" or "100%", that end in a digit, an ordinal's dot
-/// or a sign written against the number. One whose unit is a word, as "100 %" with a no-break space, is a
-/// word of its own.
-bool IsBareNumber(std::u32string_view word) {
-  constexpr std::u32string_view kSigns = U".%×";
+/// The units that a number keeps after a no-break space, as one word with it: "20 %", "1,5 s".
+const WordList& Units() {
+  static const WordList list(U"% s ms min h m km /s");
+  return list;
+}
+
+/// The endings of an ordinal written with letters, the longer before the shorter they end with: "125e",
+/// "1re", "125º", "125-й", "1st".
+const WordList& OrdinalEndings() {
+  static const WordList list(U"ème re er e º ª -го -му -й -я -е -м -х st nd rd th");
+  return list;
+}
+
+/// The languages that write an ordinal with a dot after its digits: Turkish "75. düşmandan", German "75.
+/// Mal".
+bool WritesOrdinalDots(std::string_view language) { return language == "tr" || language == "de"; }
+
+/// Digits and the signs around them, as "75.", "-3", "×1,15", "100%", "20 %" or "125e", that a line does
+/// not part from the word `after` them. A dot after the digits is an ordinal's only in the languages that
+/// write one so, and only on a number with no sign before a word that does not open a sentence: "+2. Cada
+/// uno" ends one sentence and begins another.
+bool IsBareNumber(std::u32string_view word, std::u32string_view after, std::string_view language) {
+  constexpr std::u32string_view kSigns = U"%×";
+  const std::size_t space = word.find_last_of(U"\u00a0\u202f");
+  if (space != word.npos && Units().Has(word.substr(space + 1))) word = word.substr(0, space);
+  if (const std::u32string_view ending = OrdinalEndings().EndOf(word);
+      !ending.empty() && word.size() > ending.size() && IsDigit(word[word.size() - ending.size() - 1]))
+    word.remove_suffix(ending.size());
+  if (!word.empty() && word.back() == U'.') {
+    const bool signed_ = word.find_first_of(U"+-−×%") != word.npos;
+    const bool opensASentence = !after.empty() && u_isupper(static_cast<UChar32>(after.front()));
+    if (!WritesOrdinalDots(language) || signed_ || (opensASentence && language != "de")) return false;
+    word.remove_suffix(1);
+  }
   const bool letters =
       std::ranges::any_of(word, [](char32_t code) { return u_isalpha(static_cast<UChar32>(code)) != 0; });
   const std::size_t last =
@@ -247,7 +285,7 @@ const char* ForbiddenIn(std::u32string_view text, std::size_t at, std::string_vi
   if (end == at || end == 0 || IsBlank(text[at])) return nullptr;
   const std::u32string_view before = WordAround(text, end - 1);
   const std::u32string_view after = WordAround(text, at);
-  if (IsBareNumber(before)) return "parts a number from the word after it";
+  if (IsBareNumber(before, after, language)) return "parts a number from the word after it";
   if (language == "ko" && IsKoreanBoundNoun(after)) return "parts a bound noun from the word before it";
   const bool oneLetter = before.size() == 1 && u_isalpha(static_cast<UChar32>(before[0])) &&
                          !IsWideScript(before[0]) && !(language == "ko" && KoreanBoundNouns().Has(before));
@@ -336,13 +374,16 @@ bool IsLoneWord(std::u32string_view line, std::u32string_view before) {
 bool IsLoneFirstWord(std::u32string_view line, std::u32string_view rest) {
   while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
   while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
-  // Several words, not a word and a mark: "Bien / joué !" is two words.
+  // Several words, not a word and a mark: "Bien / joué !" is two words, "Treffer +12 %." two as well.
   std::size_t words = 0;
   for (std::size_t at = 0; at < rest.size(); ++at)
-    words += IsLetter(rest[at]) && (at == 0 || IsBlank(rest[at - 1])) ? 1 : 0;
+    words += IsLetterOrSign(rest[at]) && (at == 0 || IsBlank(rest[at - 1])) ? 1 : 0;
   if (words < 2 || !EndsASentence(rest)) return false;
-  // As a word after a sentence's end would be, but for one that ends a sentence or pauses itself.
-  return !line.empty() && IsLoneWord(line, U"-") && !EndsAPhrase(line);
+  // As a word after a sentence's end would be, but for one that ends a sentence or pauses itself. A single
+  // word with a dot at a paragraph's head is a label's abbreviation rather than a sentence: "Krit. /
+  // Treffer".
+  const bool abbreviation = !line.empty() && line.back() == U'.' && std::ranges::none_of(line, IsBlank);
+  return !line.empty() && IsLoneWord(line, U"-") && (abbreviation || !EndsAPhrase(line));
 }
 
 bool HoldsTogether(char32_t code) { return code == U'\u00a0' || code == U'\u202f' || code == U'\u2060'; }

@@ -72,11 +72,37 @@ TEST(TextLayoutTest, KeepsTogetherWhatATypesetterWould) {
       {"RU", "Следи за клинком.", "за клинком.", "Следи|заклинком."},
       {"RU", "Почему ты не хочешь забыть?", "не хочешь забыть?", "Почемуты|нехочешьзабыть?"},
       {"en_US", "Fire a shot", "Fire a", "Fire|ashot"},
+      {"ES", "Ya puedes empezar una partida con 75 bajas.", "Ya puedes empezar una partida con 7",
+       "Yapuedesempezarunapartida|con75bajas."},
+      {"RU", "Выкован из врат часовни.", "Выкован из в", "Выкован|изврат|часовни."},
+      {"RU", "Лёгкая, злая, жалит без передышки.", "Лёгкая, злая, жалит без п",
+       "Лёгкая,злая,|жалитбезпередышки."},
+      {"PT", "Rápida no saque, vai direto ao coração.", "Rápida no saque, vai direto ao c",
+       "Rápidanosaque,|vaidiretoaocoração."},
+      {"IT", "Rapida a estrarre, mira dritta al cuore.", "Rapida a estrarre, mira dritta al c",
+       "Rapidaaestrarre,|miradrittaalcuore."},
+      {"DE", "Dort unten liegt ihr Anhänger, in vier Teilen.", "Dort unten liegt ihr Anhänger, in v",
+       "DortuntenliegtihrAnhänger,|invierTeilen."},
+      {"DE", "Mit jedem Treffer weicht das Dunkel.", "Mit jedem Treffer", "MitjedemTreffer|weichtdasDunkel."},
+      {"TR", "Her biri bir darbe durdurur.", "Her biri bir d", "Herbiri|birdarbe|durdurur."},
       // A number with the word after it, and a Korean bound noun with its verb.
       {"DE", "Du beginnst bei 75 besiegten Gegnern.", "Du beginnst bei 75",
        "Dubeginnst|bei75besiegten|Gegnern."},
       {"RU", "Готов на 3 попадания раньше.", "на 3 попадания", "Готов|на3попадания|раньше."},
       {"TR", "Artık tura 75. düşmandan başla.", "75. düşmandan", "Artıktura|75.düşmandan|başla."},
+      // An ordinal written with letters, and a per cent with its spaced sign, as one number.
+      {"FR", "Battez Murmur en mode Difficile (125e ennemi).", "Battez Murmur en mode Difficile (125e e",
+       "BattezMurmurenmodeDifficile|(125eennemi)."},
+      {"RU", "Победите Мурмура на высокой сложности (125-й враг).",
+       "Победите Мурмура на высокой сложности (125-й в", "ПобедитеМурмуранавысокойсложности|(125-йвраг)."},
+      {"IT", "Sconfiggi Murmur in modalità Difficile (125º nemico).",
+       "Sconfiggi Murmur in modalità Difficile (125º n", "SconfiggiMurmurinmodalitàDifficile|(125ºnemico)."},
+      {"PT", "Derrote Murmur na dificuldade Difícil (125º inimigo).",
+       "Derrote Murmur na dificuldade Difícil (125º i", "DerroteMurmurnadificuldadeDifícil|(125ºinimigo)."},
+      {"FR", "Les coups critiques ajoutent 100\u00a0% de votre attaque.",
+       "Les coups critiques ajoutent 100\u00a0% d", "Lescoupscritiquesajoutent|100\u00a0%devotreattaque."},
+      {"ES", "Los críticos suman un 100\u00a0% de tu ataque.", "Los críticos suman un 100\u00a0% d",
+       "Loscríticossuman|un100\u00a0%detuataque."},
       {"ko_KR", "이제 처치 지점부터 시작할 수 있습니다.", "이제 처치 지점부터 시작할 수",
        "이제처치지점부터|시작할수있습니다."},
       {"ko_KR", "스킬샷을 더 빨리 쏩니다.", "스킬샷을 더 빨", "스킬샷을|더빨리쏩니다."},
@@ -99,6 +125,8 @@ TEST(TextLayoutTest, KeepsTogetherWhatATypesetterWould) {
        "WärederAnhängerwieder|ganz,erwachtesie.|Niemals!"},
       // Nor a word alone at the head of a paragraph, where the value may stand under its label.
       {"FR", "Chance de critique +12\u00a0%.", "Chance de critique", "Chancedecritique|+12\u00a0%."},
+      // An abbreviation at its head is no sentence of its own.
+      {"DE", "Krit. Treffer +12\u00a0%.", "Treffer +12\u00a0%.", "Krit.Treffer|+12\u00a0%."},
       {"JA", "反撃に攻撃力の100%を上乗せ。", "反撃に攻撃力の100%を", "反撃に攻撃力の|100%を上乗せ。"},
       // A Japanese line ends with its clause, not with the conjunction that opens the next.
       {"JA", "石のように冷たい……だが生きている。", "石のように冷たい……だが",
@@ -143,16 +171,21 @@ TEST(TextLayoutTest, BreaksAParagraphAgainForTheSameLinesRatherThanLeaveAWordAlo
       {"DE", "Geweihtes Silber findet öfter die Schwachstelle.", "Geweihtes Silber findet",
        "GeweihtesSilber|findetöfter|dieSchwachstelle."},
       // A number with its sign stays with the word after it, as a bare number does.
-      {"DE", "Konter: zusätzlich 100% deines Angriffs.", "Konter: zusätzlich",
-       "Konter:zusätzlich|100%deines|Angriffs."},
-      {"PT", "O tiro especial leva 20% menos tempo.", "O tiro especial leva 20%",
-       "Otiroespecialleva|20%menostempo."},
+      {"DE", "Konter: zusätzlich 100\u00a0% deines Angriffs.", "Konter: zusätzlich",
+       "Konter:zusätzlich|100\u00a0%deines|Angriffs."},
+      {"PT", "O tiro especial leva 20\u00a0% menos tempo.", "O tiro especial leva 20\u00a0%",
+       "Otiroespecialleva|20\u00a0%menostempo."},
   };
   ExpectLines(cases);
 }
 
 TEST(TextLayoutTest, EndsALineWithASentenceOrAClauseWhereThatTakesNoMoreLines) {
   const Wrapping cases[] = {
+      // A number that ends its sentence is no ordinal bound to the word after it.
+      {"ES", "Escudos iniciales +2. Cada uno detiene un golpe.", "Escudos iniciales +2. Cada uno",
+       "Escudosiniciales+2.|Cadaunodetieneungolpe."},
+      {"en_US", "Shields at the start: +2. Each stops one blow.", "Shields at the start: +2. Each",
+       "Shieldsatthestart:+2.|Eachstopsoneblow."},
       {"JA", "刃を見ろ。息を整えろ。", "刃を見ろ。息を", "刃を見ろ。|息を整えろ。"},
       {"zh_TW", "盯住刀鋒，穩住呼吸。", "盯住刀鋒，穩住", "盯住刀鋒，|穩住呼吸。"},
       {"ko_KR", "칼날을 봐. 숨을 골라.", "칼날을 봐. 숨을", "칼날을봐.|숨을골라."},
