@@ -379,11 +379,9 @@ bool IsLoneFirstWord(std::u32string_view line, std::u32string_view rest) {
   for (std::size_t at = 0; at < rest.size(); ++at)
     words += IsLetterOrSign(rest[at]) && (at == 0 || IsBlank(rest[at - 1])) ? 1 : 0;
   if (words < 2 || !EndsASentence(rest)) return false;
-  // As a word after a sentence's end would be, but for one that ends a sentence or pauses itself. A single
-  // word with a dot at a paragraph's head is a label's abbreviation rather than a sentence: "Krit. /
-  // Treffer".
-  const bool abbreviation = !line.empty() && line.back() == U'.' && std::ranges::none_of(line, IsBlank);
-  return !line.empty() && IsLoneWord(line, U"-") && (abbreviation || !EndsAPhrase(line));
+  // As a word after a sentence's end would be, but for one that ends a sentence or pauses itself ("Dieb. /
+  // Der Berg vergisst nicht."). An abbreviation is bound to its word in the sheet ("Krit.\u00a0Treffer").
+  return !line.empty() && IsLoneWord(line, U"-") && !EndsAPhrase(line);
 }
 
 bool HoldsTogether(char32_t code) { return code == U'\u00a0' || code == U'\u202f' || code == U'\u2060'; }

@@ -125,8 +125,9 @@ TEST(TextLayoutTest, KeepsTogetherWhatATypesetterWould) {
        "WärederAnhängerwieder|ganz,erwachtesie.|Niemals!"},
       // Nor a word alone at the head of a paragraph, where the value may stand under its label.
       {"FR", "Chance de critique +12\u00a0%.", "Chance de critique", "Chancedecritique|+12\u00a0%."},
-      // An abbreviation at its head is no sentence of its own.
-      {"DE", "Krit. Treffer +12\u00a0%.", "Treffer +12\u00a0%.", "Krit.Treffer|+12\u00a0%."},
+      // A sentence of one word may stand alone, and an abbreviation bound to its word stays with it.
+      {"DE", "Dieb. Der Berg vergisst nicht.", "Der Berg vergisst nicht.", "Dieb.|DerBergvergisstnicht."},
+      {"DE", "Krit.\u00a0Treffer +12\u00a0%.", "Treffer +12\u00a0%.", "Krit.\u00a0Treffer|+12\u00a0%."},
       {"JA", "反撃に攻撃力の100%を上乗せ。", "反撃に攻撃力の100%を", "反撃に攻撃力の|100%を上乗せ。"},
       // A Japanese line ends with its clause, not with the conjunction that opens the next.
       {"JA", "石のように冷たい……だが生きている。", "石のように冷たい……だが",
