@@ -227,14 +227,19 @@ class Syncer {
   };
 
   /// Writes the file's copy without letting changes gather first, and waits for that copy alone: another
-  /// file's failure, or changes saved after, are nothing to it. Once a wait has run out, that file is never
-  /// waited for again: its copies go to the syncing thread as every other does, and that thread replaces the
-  /// file after each copy is on the disk, until one is. A slow disk would otherwise cost every coin a wait.
+  /// file's failure, or changes saved after, are nothing to it. Once a wait has run out, no file is waited
+  /// for again until the disk has caught up: their copies go to the syncing thread as every other does, and
+  /// that thread replaces each file after its copy is on the disk. A slow disk would otherwise cost every
+  /// coin a wait. Until then a file on the disk is a round behind what was saved, and a kill loses that
+  /// round.
   First KeepFirst(const fs::path& file, std::string_view bytes, std::chrono::milliseconds longest) {
     std::unique_lock lock(_mutex);
     if (_copiedFirst.erase(file)) return First::Earlier;
     _pending.insert_or_assign(file, std::string(bytes));
-    if (_copyingFirst.contains(file)) {
+    // While the disk is behind on a first copy, no other file waits for its own: a start that gives several
+    // files their copies would otherwise wait the longest wait for each of them.
+    if (!_copyingFirst.empty()) {
+      _copyingFirst.insert(file);
       Wake(true, false);
       return First::Behind;
     }

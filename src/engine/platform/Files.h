@@ -56,7 +56,9 @@ bool Save(const std::filesystem::path& file, std::string_view bytes);
 
 /// Tells that the file has no whole last good copy: until one is made, each `Save` of it writes the copy
 /// first, and replaces the file only once the copy is on the disk, waiting for that copy alone. The disk
-/// may make a rename last before the bytes of the file that it names, and so leave nothing whole.
+/// may make a rename last before the bytes of the file that it names, and so leave nothing whole. On a disk
+/// slower than `kLongestSaveWait` such saves stop waiting and the syncing thread replaces the file after the
+/// copy: until the disk catches up the file is a round behind what was saved, and a kill loses that round.
 void CopyFirst(const std::filesystem::path& file);
 
 /// Until `Settle`, every `Save`, `Refresh` and `SetAside` waits, so that a start that is refused leaves the
