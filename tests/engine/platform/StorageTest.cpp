@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/Cipher.h"
@@ -75,7 +77,8 @@ TEST_F(StorageTest, ASaveThatWritesItsCopyFirstHangsOnThatCopyAlone) {
   EXPECT_EQ(Files::ReadStored(third).bytes, "old");
 }
 
-/// The disk, on which every sync hangs while it is stalled, as a busy phone's flash can for seconds.
+/// The disk, on which every sync hangs while it is stalled, as a busy phone's flash can for seconds. It
+/// keeps the order in which renames and syncs reach the disk.
 class StalledDisk final : public Files::Layer {
  public:
   StalledDisk() { Files::UseLayer(this, /*inStep=*/false); }
@@ -89,6 +92,10 @@ class StalledDisk final : public Files::Layer {
     _stalled = false;
     _going.notify_all();
   }
+  std::vector<std::string> Events() {
+    const std::lock_guard lock(_mutex);
+    return _events;
+  }
 
   Files::Contents Read(const std::filesystem::path& file, bool stored) override {
     return Files::Disk().Read(file, stored);
@@ -99,9 +106,11 @@ class StalledDisk final : public Files::Layer {
   }
   int Sync(const std::filesystem::path& fileOrFolder) override {
     Wait();
+    Note("sync " + fileOrFolder.filename().string());
     return Files::Disk().Sync(fileOrFolder);
   }
   int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    Note("rename " + to.filename().string());
     return Files::Disk().Rename(from, to);
   }
   int Reserve(const std::filesystem::path& file) override { return Files::Disk().Reserve(file); }
@@ -113,10 +122,15 @@ class StalledDisk final : public Files::Layer {
     std::unique_lock lock(_mutex);
     _going.wait(lock, [this] { return !_stalled; });
   }
+  void Note(std::string event) {
+    const std::lock_guard lock(_mutex);
+    _events.push_back(std::move(event));
+  }
 
   std::mutex _mutex;
   std::condition_variable _going;
   bool _stalled = true;
+  std::vector<std::string> _events;
 };
 
 TEST_F(StorageTest, ACopyThatTakesTooLongIsWaitedForOnceAndTheFileFollowsIt) {
@@ -146,6 +160,45 @@ TEST_F(StorageTest, ACopyThatTakesTooLongIsWaitedForOnceAndTheFileFollowsIt) {
     EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
     EXPECT_EQ(Files::ReadStored(Files::LastGoodCopy(_file)).bytes, "fourth");
   }
+}
+
+TEST_F(StorageTest, AFileBehindItsCopyIsRenamedOnlyAfterTheCopyAndTheFolderAreSynced) {
+  const std::filesystem::path& file = _file;
+  Files::Write(file, "old");
+  std::vector<std::string> events;
+  {
+    StalledDisk disk;
+    // Another file's copy is what the disk is stuck on when this file's wait runs out.
+    EXPECT_TRUE(Files::Save(_folder.Path() / "other", "other"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Files::CopyFirst(file);
+    EXPECT_TRUE(Files::Save(file, "first"));  // its wait runs out
+    EXPECT_TRUE(Files::Save(file, "second"));
+    disk.Go();
+    EXPECT_TRUE(Files::WaitForSaves(Files::kLongestSaveWait));
+    events = disk.Events();
+  }
+  std::string all;
+  for (const std::string& event : events) all += event + "; ";
+  const auto main = std::find(events.begin(), events.end(), "rename file");
+  ASSERT_NE(main, events.end()) << all;
+  // The copy is named and the folder synced before the file itself is replaced.
+  const auto copy = std::find(events.begin(), main, "rename file.good");
+  ASSERT_NE(copy, main) << all;
+  EXPECT_NE(std::find(copy, main, "sync " + _folder.Path().filename().string()), main) << all;
+  EXPECT_EQ(Files::ReadStored(file).bytes, "second");
+}
+
+TEST_F(StorageTest, AStartThatGivesSeveralFilesTheirCopiesWaitsOnceForASlowDisk) {
+  using Clock = std::chrono::steady_clock;
+  StalledDisk disk;
+  const Clock::time_point start = Clock::now();
+  for (const char* name : {"RWSaveData.torvik", "RWItemData.torvik", "RWCostumeData.torvik"}) {
+    Files::CopyFirst(_folder.Path() / name);
+    EXPECT_TRUE(Files::Save(_folder.Path() / name, "bytes"));
+  }
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  EXPECT_LT(waited, Files::kLongestSaveWait * 3 / 2) << waited.count() << " ms on the game's thread";
 }
 
 TEST_F(StorageTest, SettingAsideNeverReplacesAnEarlierCopy) {
