@@ -104,14 +104,17 @@ std::string EscapedForRegex(std::string_view text) {
   return escaped;
 }
 
+/// A number as the language writes it, with its thousands grouped or not: the whole part, then the decimals.
+std::string NumeralOf(const NumberMarks& marks) {
+  return fmt::format(R"((\d{{1,3}}(?:{0}\d{{3}})+|\d+)(?:{1}(\d+))?)", EscapedForRegex(marks.thousands),
+                     EscapedForRegex({&marks.decimal, 1}));
+}
+
 /// The numbers that a text states, read as its language writes them: "10.000" is ten thousand in German, and
 /// so is "1 万" in Chinese.
 std::vector<double> StatedNumbers(const std::string& text, std::string_view column) {
   const NumberMarks marks = NumberMarksOf(column);
-  const std::string thousands = EscapedForRegex(marks.thousands),
-                    decimal = EscapedForRegex({&marks.decimal, 1});
-  const std::regex numeral(
-      fmt::format(R"((\d{{1,3}}(?:{0}\d{{3}})+|\d+)(?:{1}(\d+))?( ?(?:万|萬))?)", thousands, decimal));
+  const std::regex numeral(NumeralOf(marks) + "( ?(?:万|萬))?");
   std::vector<double> numbers;
   for (auto match = std::sregex_iterator(text.begin(), text.end(), numeral); match != std::sregex_iterator();
        ++match) {
@@ -143,9 +146,7 @@ void CheckStates(const std::string& key, float number) {
 std::vector<std::string> NumberMarkFaults(std::string_view text, std::string_view column,
                                           const std::string* english) {
   const NumberMarks marks = NumberMarksOf(column);
-  const std::string thousands = EscapedForRegex(marks.thousands),
-                    decimal = EscapedForRegex({&marks.decimal, 1});
-  const std::regex own(fmt::format(R"(^(?:\d{{1,3}}(?:{0}\d{{3}})+|\d+)(?:{1}\d+)?$)", thousands, decimal));
+  const std::regex own(NumeralOf(marks));
   // Digits with any of the marks that some language puts between them.
   static const std::regex numeral("\\d+(?:(?:[.,]|\u00a0|\u202f)\\d+)+");
   // A grouping with a space at which a line may break.
